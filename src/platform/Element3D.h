@@ -15,7 +15,7 @@ class MatrixTransform;
 }
 
 class Element3D {
-public:
+  public:
     Element3D();
     virtual ~Element3D();
     Element3D(const Element3D&) = delete;
@@ -45,10 +45,10 @@ public:
     osg::MatrixTransform* node() const;
     virtual void sync();
 
-protected:
+  protected:
     virtual void applyRenderState();
 
-private:
+  private:
     void turn(const Vector3D& axis, double angle);
 
     Vector3D position_;

@@ -6,7 +6,7 @@
 #include "platform/Element3D.h"
 
 class Group3D : public Element3D {
-public:
+  public:
     Group3D();
     ~Group3D() override;
 
@@ -21,6 +21,6 @@ public:
 
     void sync() override;
 
-private:
+  private:
     std::vector<Ref<Element3D>> items_;
 };

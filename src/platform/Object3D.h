@@ -15,7 +15,7 @@ class Node;
 }
 
 class Object3D : public Element3D {
-public:
+  public:
     Object3D();
     ~Object3D() override;
 
@@ -37,7 +37,7 @@ public:
 
     void sync() override;
 
-private:
+  private:
     void insertShape(osg::Node* shape, int index);
 
     std::vector<osg::Node*> shapes_;  // owned through the scene graph's references

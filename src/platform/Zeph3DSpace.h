@@ -20,7 +20,7 @@
 class Scene3D;
 
 class Zeph3DSpace : public QWidget {
-public:
+  public:
     explicit Zeph3DSpace(QWidget* parent = nullptr);
     ~Zeph3DSpace() override;
 
@@ -56,7 +56,7 @@ public:
     // The view's scene state, shared with the offscreen renderer.
     Scene3D& scene();
 
-private:
+  private:
     struct Impl;
     std::unique_ptr<Impl> impl_;
 };
