@@ -2,6 +2,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
 
@@ -85,28 +86,37 @@ void Window::Close() {
     deleteLater();
 }
 
+int Window::menuBarHeight() const {
+    const QWidget* bar = menuWidget();
+    if (bar == nullptr || !bar->isVisibleTo(this)) {
+        return 0;
+    }
+    // Before the window is laid out for the first time, the bar's own height is not known yet.
+    return isVisible() && bar->height() > 0 ? bar->height() : bar->sizeHint().height();
+}
+
 int Window::Left() const {
-    return geometry().x() + content_->x();
+    return geometry().x();
 }
 int Window::Top() const {
-    return geometry().y() + content_->y();
+    return geometry().y() + menuBarHeight();
 }
 int Window::Width() const {
-    return content_->width();
+    return geometry().width();
 }
 int Window::Height() const {
-    return content_->height();
+    return geometry().height() - menuBarHeight();
 }
 
 void Window::setLeft(int left) {
     QRect frame = geometry();
-    frame.moveLeft(left - content_->x());
+    frame.moveLeft(left);
     setGeometry(frame);
 }
 
 void Window::setTop(int top) {
     QRect frame = geometry();
-    frame.moveTop(top - content_->y());
+    frame.moveTop(top - menuBarHeight());
     setGeometry(frame);
 }
 
@@ -114,9 +124,17 @@ void Window::setContentSize(int width, int height) {
     if (!designSize_.isValid()) {
         designSize_ = QSize(width, height);
     }
-    const int menuHeight =
-        (menuWidget() != nullptr && menuWidget()->isVisible()) ? menuWidget()->sizeHint().height() : 0;
-    resize(width, height + menuHeight);
+    resize(width, height + menuBarHeight());
+}
+
+void Window::setFixedContentSize(int width, int height) {
+    setContentSize(width, height);
+    content_->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::setMinimumContentSize(int width, int height) {
+    content_->setMinimumSize(width, height);
 }
 
 void Window::setFrame(Frame frame) {
@@ -194,4 +212,17 @@ void Window::layoutAnchored() {
         }
         a.control->setGeometry(r);
     }
+}
+
+void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::hasMenuHandler(const std::string& itemName) const {
+    return menuHandlers_.count(itemName) != 0;
+}
+
+bool Window::runMenuHandler(const std::string& itemName) {
+    const auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
 }

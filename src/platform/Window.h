@@ -14,6 +14,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -51,6 +53,9 @@ class Window : public QMainWindow {
     void setLeft(int left);
     void setTop(int top);
     void setContentSize(int width, int height);
+    // A content area of exactly that size, which the user cannot resize.
+    void setFixedContentSize(int width, int height);
+    void setMinimumContentSize(int width, int height);
 
     void setFrame(Frame frame);
     void setBackdrop(Ref<Picture> picture);
@@ -63,6 +68,12 @@ class Window : public QMainWindow {
     // edges when the window is resized (a control anchored left and right grows with the width).
     void place(QWidget* control, int left, int top, int width, int height, bool anchorLeft = true,
                bool anchorTop = true, bool anchorRight = false, bool anchorBottom = false);
+
+    // Menu commands bound to this window by menu item name (its AddMenuHandlers); each handler tells
+    // whether it handled the command.
+    void addMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    bool hasMenuHandler(const std::string& itemName) const;
+    bool runMenuHandler(const std::string& itemName);
 
     // The program's menu builder: fills a window's menu bar. Set once at start-up.
     static void setMenuBuilder(std::function<void(QMenuBar&, Window&)> builder);
@@ -80,11 +91,14 @@ class Window : public QMainWindow {
         bool left, top, right, bottom;
     };
     void layoutAnchored();
+    int menuBarHeight() const;
 
     QWidget* content_;
     Ref<Picture> backdrop_;
     std::vector<Anchored> anchored_;
-    QSize designSize_;  // the content size the controls were placed for
+    QSize designSize_;
+    std::map<std::string, std::function<bool()>>
+        menuHandlers_;  // the content size the controls were placed for
     class QEventLoop* modalLoop_ = nullptr;
     bool closed_ = false;
 };
