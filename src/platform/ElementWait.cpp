@@ -102,6 +102,9 @@ Ref<GameInputElement> ElementWait::run(double timeOut) {
 }
 
 bool ElementWait::eventFilter(QObject*, QEvent* event) {
+    if (event->type() == QEvent::Close && !event->spontaneous()) {
+        return false;  // the program closing one of its windows, not the user asking to
+    }
     switch (treatment(event->type())) {
         case Treatment::kSwallow:
             Keyboard::record(*event);
