@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "InputTest.h"
 #include "VirtualJoystick.h"
 #include "platform/GameInputManager.h"
 #include "platform/Keyboard.h"
@@ -32,17 +33,7 @@ std::vector<std::string> elementNames(const Ref<GameInputDevice>& device) {
     return names;
 }
 
-class GameInputManagerTest : public ::testing::Test {
-  protected:
-    void SetUp() override {
-        if (VirtualJoystick::connectedCount() != 0) {
-            GTEST_SKIP() << "a joystick is connected to this machine";
-        }
-        Keyboard::install();
-        Keyboard::clear();
-    }
-    void TearDown() override { Keyboard::clear(); }
-};
+using GameInputManagerTest = InputTest;
 
 TEST_F(GameInputManagerTest, WithoutJoysticksListsTheKeyboardAndTheMouse) {
     GameInputManager manager;

@@ -12,6 +12,7 @@
 #include <functional>
 #include <limits>
 
+#include "InputTest.h"
 #include "VirtualJoystick.h"
 #include "platform/Clock.h"
 #include "platform/GameInputManager.h"
@@ -50,19 +51,15 @@ std::string describe(const Ref<GameInputElement>& element) {
     return element ? element->Device()->Name() + " / " + element->Name() : "nil";
 }
 
-class WaitForElementTest : public ::testing::Test {
+class WaitForElementTest : public InputTest {
   protected:
     void SetUp() override {
-        if (VirtualJoystick::connectedCount() != 0) {
-            GTEST_SKIP() << "a joystick is connected to this machine";
-        }
-        Keyboard::install();
-        Keyboard::clear();
+        InputTest::SetUp();
         Clock::setCurrent(&clock);
     }
     void TearDown() override {
         Clock::setCurrent(nullptr);
-        Keyboard::clear();
+        InputTest::TearDown();
         QCoreApplication::processEvents();
     }
 
