@@ -1,12 +1,12 @@
 #include "platform/Keyboard.h"
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPointer>
 #include <bitset>
 
 #include "platform/MacKeyCodes.h"
+#include "platform/QtApplication.h"
 
 namespace {
 

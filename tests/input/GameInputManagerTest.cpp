@@ -1,6 +1,8 @@
 // What the game-input manager lists, how it names it and what the elements read, with SDL virtual
 // joysticks for the hardware and injected events for the keyboard and the mouse button.
 
+#include "platform/QtApplication.h"
+
 #include <gtest/gtest.h>
 
 #include <QTest>

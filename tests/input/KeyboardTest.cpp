@@ -1,10 +1,11 @@
 // The keyboard state fed by the application-wide event filter, and the table that places physical
 // keys by Mac virtual key code.
 
+#include "platform/QtApplication.h"
+
 #include <gtest/gtest.h>
 #include <linux/input-event-codes.h>
 
-#include <QApplication>
 #include <QKeyEvent>
 #include <QTest>
 #include <QWidget>
