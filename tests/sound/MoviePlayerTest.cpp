@@ -5,7 +5,6 @@
 #include <sndfile.h>
 
 #include <chrono>
-#include <cmath>
 #include <limits>
 #include <thread>
 
@@ -84,19 +83,7 @@ TEST(MoviePlayerAudioTest, TheNullBackendIsADevice) {
 }
 
 TEST_F(MoviePlayerTest, WithoutASoundAcceptsEverythingAndStaysSilent) {
-    player_.setLooping(true);
-    player_.setVolume(-5);
-    player_.setRate(std::numeric_limits<double>::quiet_NaN());
-    player_.setPosition(3.0);
-    player_.play();
-    EXPECT_FALSE(player_.isPlaying());
-    EXPECT_EQ(player_.position(), 0.0);
-    player_.stop();
-    player_.setMovie(nullptr);
-    // The values are kept as given: the caller's values, not the clamped ones.
-    EXPECT_TRUE(player_.looping());
-    EXPECT_EQ(player_.volume(), -5);
-    EXPECT_TRUE(std::isnan(player_.rate()));
+    expectSilentButAccepting(player_, 0.0);
 }
 
 TEST_F(MoviePlayerTest, StopPausesAndPlayResumesWhereItStopped) {

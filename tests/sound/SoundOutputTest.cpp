@@ -9,11 +9,9 @@
 #include <sys/wait.h>
 
 #include <chrono>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <limits>
 #include <map>
 #include <string>
 #include <thread>
@@ -165,16 +163,7 @@ TEST(SoundOutputChild, DISABLED_NoDevice) {
 
     MoviePlayer player;
     player.setMovie(movie);
-    player.setLooping(true);
-    player.setVolume(-3);
-    player.setRate(std::numeric_limits<double>::quiet_NaN());
-    player.setPosition(1.0);
-    player.play();
-    EXPECT_FALSE(player.isPlaying());
-    EXPECT_DOUBLE_EQ(player.position(), 1.0);
-    player.stop();
-    EXPECT_EQ(player.volume(), -3);
-    player.setMovie(nullptr);
+    expectSilentButAccepting(player, 1.0);
 }
 
 TEST(SoundOutputTest, VolumeRateStopAndPlayAreHeardAsSet) {

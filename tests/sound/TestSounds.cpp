@@ -4,8 +4,13 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 #include <stdexcept>
+
+#include <gtest/gtest.h>
+
+#include "platform/MoviePlayer.h"
 
 std::vector<float> tones(const std::vector<Tone>& steps, int sampleRate) {
     std::vector<float> samples;
@@ -111,4 +116,20 @@ double firstSound(const Recording& recording) {
         }
     }
     return -1.0;
+}
+
+void expectSilentButAccepting(MoviePlayer& player, double expectedPosition) {
+    player.setLooping(true);
+    player.setVolume(-5);
+    player.setRate(std::numeric_limits<double>::quiet_NaN());
+    player.setPosition(1.0);
+    player.play();
+    EXPECT_FALSE(player.isPlaying());
+    EXPECT_DOUBLE_EQ(player.position(), expectedPosition);
+    player.stop();
+    // The caller's values, not the clamped ones.
+    EXPECT_TRUE(player.looping());
+    EXPECT_EQ(player.volume(), -5);
+    EXPECT_TRUE(std::isnan(player.rate()));
+    player.setMovie(nullptr);
 }

@@ -1,9 +1,11 @@
 #pragma once
-// Test sounds made on the spot, written and read with libsndfile, and the two measures the sound tests
-// take of what was played: loudness and pitch.
+// Test sounds made on the spot, written and read with libsndfile, the measures the sound tests take of
+// what was played (loudness, pitch), and the check of a player that must stay silent.
 
 #include <filesystem>
 #include <vector>
+
+class MoviePlayer;
 
 struct Tone {
     double frequency;  // Hz
@@ -29,3 +31,8 @@ double rootMeanSquare(const Recording& recording, double from, double to);
 double toneFrequency(const Recording& recording, double from, double to);
 // The time of the first sample that is not silence; -1 when all is silence.
 double firstSound(const Recording& recording);
+
+// Gives the player every operation with values it must clamp (negative volume, NaN rate), sets the
+// position to 1 s, and expects it to accept them all, play nothing, and read back the values as given.
+// `expectedPosition` is what the position then reads (0 without a sound).
+void expectSilentButAccepting(MoviePlayer& player, double expectedPosition);
