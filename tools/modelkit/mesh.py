@@ -123,12 +123,15 @@ class RampMaterial:
     width = 64
     band_height = 8
 
-    def __init__(self, name, colours, gloss=0.0, dark=0.42, bright=1.1, smooth_bands=False):
+    def __init__(self, name, colours, gloss=0.0, dark=0.42, bright=1.1, smooth_bands=False, v_of=None,
+                 band_height=8):
         self.name = name
         self.colours = [tuple(c) for c in colours]
         self.gloss = gloss
         self.dark, self.bright = dark, bright
         self.smooth_bands = smooth_bands
+        self.v_of = v_of  # v from the position and normal: a pattern repeating along a surface
+        self.band_height = band_height
 
     @property
     def texture_name(self):
@@ -167,10 +170,25 @@ class RampMaterial:
     def uv(self, p, n, t, light):
         s = shade(n, light)
         u = (0.5 + s * (self.width - 1)) / self.width
-        v = 0.5 if t is None else t
-        if not isinstance(v, float) and not isinstance(v, int):
-            v = v[1]
-        return (u, v)
+        if self.v_of is not None:
+            return (u, self.v_of(p, n))
+        return (u, 0.5 if t is None else t)
+
+
+def along_surface(period):
+    """Texture v running horizontally along walls and along roof ridges, one repeat per `period` metres."""
+    def v_of(p, n):
+        t = (n[2], 0.0, -n[0])
+        k = math.hypot(t[0], t[2])
+        if k < 0.2:
+            return p[0] / period
+        return (p[0] * t[0] + p[2] * t[2]) / k / period
+    return v_of
+
+
+def pattern(colour, rows, profile):
+    """Colours of a pattern ramp: `profile(f)` scales the colour across one repeat (f from 0 to 1)."""
+    return [mul(colour, profile((k + 0.5) / rows)) for k in range(rows)]
 
 
 class TextureMaterial:

@@ -4,7 +4,7 @@ import math
 import random
 
 from . import helicopters, textures
-from .mesh import Mesh, RampMaterial, TextureMaterial, planar_xz, rot_y, translate
+from .mesh import RampMaterial, TextureMaterial, along_surface, pattern, planar_xz, rot_y, translate
 from .noise import Noise2D
 from .sceneries import (LIGHT, Trees, fence, flag, gabled_building, ground, hay_bale, hills, sky_dome, tube,
                         wall_mapping, windsock)
@@ -119,23 +119,40 @@ def scenery_config(name, parts, settings):
 
 
 def _materials():
-    grass_tex = ("Grass.png", textures.grass)
-    mowed_tex = ("Mowed.png", textures.mowed)
-    m = {
-        "grass": TextureMaterial("grass", grass_tex, mapping=planar_xz(6.0)),
-        "meadow": TextureMaterial("meadow", grass_tex, tint=(0.95, 0.97, 0.9), mapping=planar_xz(14.0)),
-        "meadow_dark": TextureMaterial("meadow_dark", grass_tex, tint=(0.8, 0.86, 0.78), mapping=planar_xz(17.0)),
-        "mowed_a": TextureMaterial("mowed_a", mowed_tex, mapping=planar_xz(4.0)),
-        "mowed_b": TextureMaterial("mowed_b", mowed_tex, tint=(0.84, 0.9, 0.78), mapping=planar_xz(4.0)),
+    swap = lambda size, dx=0.0: (lambda p, n: ((p[2] + dx) / size, p[0] / size))
+    return {
+        "grass": TextureMaterial("grass", ("Grass.png", lambda: textures.grass(256, 1)), mapping=planar_xz(5.0)),
+        "pasture": TextureMaterial("pasture", ("Pasture.png", lambda: textures.grass(
+            256, 5, dark=(40, 70, 30), light=(84, 118, 46), dry=(120, 120, 70), dryness=0.1)), mapping=planar_xz(9.0)),
+        # two stripes in one repeat of 10 m: light from x = -2.5 to 2.5, dark from 2.5 to 7.5
+        "mowed": TextureMaterial("mowed", ("Mowed.png", textures.mowed_stripes), mapping=planar_xz(10.0, dx=2.5)),
+        # stripes across the view, 4 m each
+        "mowed_across": TextureMaterial("mowed", ("Mowed.png", textures.mowed_stripes), mapping=swap(8.0, 2.0)),
+        "wheat": TextureMaterial("wheat", ("Wheat.png", lambda: textures.crop_rows(256, 11, (200, 174, 92),
+                                                                                   (168, 138, 70), 16)),
+                                 mapping=planar_xz(24.0)),
+        "plowed": TextureMaterial("plowed", ("Plowed.png", lambda: textures.crop_rows(256, 12, (124, 94, 66),
+                                                                                      (92, 68, 48), 24, 12)),
+                                  mapping=swap(24.0)),
+        "crop": TextureMaterial("crop", ("Crop.png", lambda: textures.crop_rows(256, 13, (96, 136, 52),
+                                                                                (70, 108, 40), 20)),
+                                mapping=planar_xz(24.0)),
     }
-    wheat = ("Wheat.png", lambda: textures.crop_rows(256, 11, (200, 174, 92), (168, 138, 70), 16))
-    plowed = ("Plowed.png", lambda: textures.crop_rows(256, 12, (124, 94, 66), (92, 68, 48), 24, 12))
-    crop = ("Crop.png", lambda: textures.crop_rows(256, 13, (96, 136, 52), (70, 108, 40), 20))
-    swap = lambda size: (lambda p, n: (p[2] / size, p[0] / size))
-    for key, tex in (("wheat", wheat), ("plowed", plowed), ("crop", crop)):
-        m[key] = TextureMaterial(key, tex, mapping=planar_xz(24.0))
-        m[key + "_x"] = TextureMaterial(key + "_x", tex, mapping=swap(24.0))
-    return m
+
+
+def _corrugated(name, colour, period=0.6, ribs=4):
+    return RampMaterial(name, pattern(colour, 64, lambda f: 0.84 + 0.16 * math.sin(2 * math.pi * ribs * f)),
+                        v_of=along_surface(period), band_height=1)
+
+
+def _boards(name, colour, period=1.6, boards=8, seed=3):
+    rnd = random.Random(seed)
+    shades = [rnd.uniform(0.88, 1.06) for _ in range(boards)]
+
+    def profile(f):
+        k = int(f * boards)
+        return shades[k] * (0.5 if (f * boards - k) < 0.1 else 1.0)
+    return RampMaterial(name, pattern(colour, 64, profile), v_of=along_surface(period), band_height=1)
 
 
 def _patchwork(rnd, half, cell, keep_clear, choices):
@@ -163,20 +180,35 @@ def _scatter(rnd, count, rmin, rmax, avoid=None):
     return pts
 
 
+def _trees_around(rnd, trees, land, plan):
+    """plan: (count, kind, x range, z range, height range); kind 'b' broadleaf, 's' spruce, 'm' mixed."""
+    for count, kind, xr, zr, hr in plan:
+        for _ in range(count):
+            x, z, h = rnd.uniform(*xr), rnd.uniform(*zr), rnd.uniform(*hr)
+            k = kind if kind != "m" else ("b" if rnd.random() < 0.7 else "s")
+            trees.broadleaf(land, x, z, h) if k == "b" else trees.spruce(land, x, z, h * 1.3)
+
+
+def _write_states(library, base, meshes, mtl, offset):
+    names = []
+    for k, m in enumerate(meshes, start=1):
+        name = "%s%d.obj" % (base, k)
+        library.write_obj(name, m.transformed(translate(*offset)), mtl)
+        names.append(name)
+    return names
+
+
 def mount_pleasant(library):
     rnd = random.Random(2024)
     m = _materials()
-    pad = TextureMaterial("pad", ("Pad.png", textures.concrete_pad), mapping=lambda p, n: ((p[0] + 1.0) / 2.0,
-                                                                                           (p[2] - 4.0) / 2.0))
-    rects = [(-1800, -1800, 1800, 1800, m["meadow"])]
-    rects += _patchwork(rnd, 1800, 100, 170, [m["wheat"], m["wheat_x"], m["plowed"], m["plowed_x"], m["crop"],
-                                             m["crop_x"], m["meadow"], m["meadow_dark"], m["meadow_dark"]])
+    pad = TextureMaterial("pad", ("Pad.png", textures.concrete_pad),
+                          mapping=lambda p, n: ((p[0] + 1.0) / 2.0, (p[2] - 4.0) / 2.0))
+    rects = [(-1800, -1800, 1800, 1800, m["grass"])]
+    rects += _patchwork(rnd, 700, 100, 170, [m["wheat"], m["plowed"], m["crop"], m["pasture"], m["grass"]])
     rects.append((-130, -130, 130, 130, m["grass"]))
-    for k in range(-4, 5):  # mown flying field in stripes running away from the pilot
-        x = k * 5.0 - 2.5
-        rects.append((max(x, -22.0), -4.0, min(x + 5.0, 22.0), 70.0, m["mowed_a"] if k % 2 == 0 else m["mowed_b"]))
+    rects.append((-22.0, -4.0, 22.0, 70.0, m["mowed"]))  # mown flying field, stripes running away
     rects.append((-1.0, 4.0, 1.0, 6.0, pad))
-    land = ground(rects, 100.0)
+    land = ground(rects, 200.0)
 
     # hills all round, Mount Pleasant a little to the left of straight ahead
     hn = Noise2D(7)
@@ -193,26 +225,18 @@ def mount_pleasant(library):
         f = 0.08 + h / 300.0 + 0.25 * (hn.at(a * 9.0 + 40, r / 90.0) - 0.5)
         return max(0.02, min(0.98, f))
 
-    land.add(hills(380, 1750, 16, 96, height, terrain, zone))
+    land.add(hills(380, 1750, 12, 72, height, terrain, zone))
 
     trees = Trees(11)
-
-    def on_field(x, z):
-        return -30 < x < 30 and -12 < z < 80
-
-    for k in range(36):  # tree line behind the field
-        x = -160 + k * 9.0 + rnd.uniform(-3, 3)
+    for k in range(26):  # tree line behind the field
+        x = -150 + k * 12.0 + rnd.uniform(-4, 4)
         z = 92 + rnd.uniform(-6, 14)
-        trees.broadleaf(land, x, z, rnd.uniform(9, 15)) if rnd.random() < 0.8 else trees.spruce(land, x, z,
-                                                                                                rnd.uniform(12, 18))
-    for side in (1, -1):  # copses left and right of the field
-        for k in range(10):
-            x = side * rnd.uniform(48, 85)
-            z = rnd.uniform(-40, 70)
-            trees.broadleaf(land, x, z, rnd.uniform(8, 14))
-    for k in range(14):  # behind the pilot
-        trees.broadleaf(land, rnd.uniform(-90, 90), rnd.uniform(-70, -40), rnd.uniform(8, 14))
-    for x, z in _scatter(rnd, 70, 170, 420):
+        h = rnd.uniform(9, 15)
+        trees.broadleaf(land, x, z, h) if rnd.random() < 0.8 else trees.spruce(land, x, z, h * 1.3)
+    _trees_around(rnd, trees, land, [(7, "b", (48, 85), (-40, 70), (8, 14)),  # copses left and right
+                                     (7, "b", (-85, -48), (-40, 70), (8, 14)),
+                                     (10, "m", (-90, 90), (-70, -40), (8, 14))])  # behind the pilot
+    for x, z in _scatter(rnd, 60, 170, 420):
         trees.spruce(land, x, z, rnd.uniform(10, 20))
 
     # fence round the flying field, open on the pilot's side
@@ -220,41 +244,30 @@ def mount_pleasant(library):
     fence(land, [(-22.0, -4.0), (-22.0, 72.0), (22.0, 72.0), (22.0, -4.0)], wood)
 
     # hangar on the left, door towards the field; club house behind the pilot on the right
-    metal = TextureMaterial("metal", ("Metal.png", textures.corrugated), levels=5, mapping=wall_mapping(3.0))
-    roof = TextureMaterial("roof", ("Metal.png", textures.corrugated), tint=(0.5, 0.48, 0.46), levels=5,
-                           mapping=wall_mapping(3.0))
-    door = TextureMaterial("door", ("Metal.png", textures.corrugated), tint=(0.45, 0.55, 0.72), levels=5,
-                           mapping=wall_mapping(3.0))
+    metal = _corrugated("metal", (172, 178, 174))
+    roof = _corrugated("roof", (92, 90, 88), 0.8, 4)
+    door = _corrugated("door", (84, 104, 136), 0.5, 3)
     trim = RampMaterial("trim", [(230, 230, 226)])
     hangar = gabled_building(14.0, 10.0, 4.5, 6.5, metal, roof, door, (9.0, 4.0), trim)
     land.add(hangar.transformed(rot_y(math.pi / 2)).transformed(translate(36.0, 0.0, 34.0)))
-    boards = TextureMaterial("boards", ("Boards.png", lambda: textures.planks(256, 6, (196, 186, 160), 8)),
-                             levels=5, mapping=wall_mapping(2.5))
+    boards = _boards("boards", (200, 190, 164))
     green_door = RampMaterial("green_door", [(50, 96, 60)])
     club = gabled_building(7.0, 5.0, 2.6, 3.8, boards, roof, green_door, (1.1, 2.1), trim)
     land.add(club.transformed(rot_y(math.pi + 0.3)).transformed(translate(-17.0, 0.0, -12.0)))
 
     white_pole = RampMaterial("pole", [(225, 225, 222)])
     stripes = RampMaterial("sock", [(244, 100, 22), (242, 242, 240)], gloss=0.1)
-    sock = windsock(6, 5.0, 1.8, white_pole, stripes, -1.9)
     cloth = RampMaterial("flag", [(30, 110, 60), (240, 240, 236), (30, 110, 60)])
-    flags = flag(5, 6.0, 1.5, 1.0, white_pole, cloth, -2.0)
-
     sky = TextureMaterial("sky", ("Sky.png", lambda: textures.sky(512, 8, (84, 136, 210), 0.3)),
                           mapping=planar_xz(700.0))
-    dome = sky_dome(1350.0, 340.0, -40.0, sky)
 
     library.write_obj("Landscape.obj", land, "Landscape.mtl")
-    library.write_obj("Sky.obj", dome, "Sky.mtl")
-    sock_files = []
-    for k, s in enumerate(sock, start=1):
-        library.write_obj("Windsock%d.obj" % k, s.transformed(translate(-12.0, 0.0, 24.0)), "Windsock.mtl")
-        sock_files.append("Windsock%d.obj" % k)
-    flag_files = []
-    for k, f in enumerate(flags, start=1):
-        library.write_obj("Flag%d.obj" % k, f.transformed(translate(-13.0, 0.0, -7.0)), "Flag.mtl")
-        flag_files.append("Flag%d.obj" % k)
-    parts = [(["Landscape.obj"], 1.0), (["Sky.obj"], 1.0), (sock_files, 0.25), (flag_files, 0.16)]
+    library.write_obj("Sky.obj", sky_dome(1350.0, 340.0, -40.0, sky), "Sky.mtl")
+    sock = _write_states(library, "Windsock", windsock(6, 5.0, 1.8, white_pole, stripes, -1.9), "Windsock.mtl",
+                         (-12.0, 0.0, 24.0))
+    flags = _write_states(library, "Flag", flag(5, 6.0, 1.5, 1.0, white_pole, cloth, -2.0), "Flag.mtl",
+                          (-13.0, 0.0, -7.0))
+    parts = [(["Landscape.obj"], 1.0), (["Sky.obj"], 1.0), (sock, 0.25), (flags, 0.16)]
     settings = [
         ("# daylight: the view is lit by its ambient light alone (0 to 100)", None),
         ("AMBIENT_LIGHT_COLOR", "255, 250, 240"), ("AMBIENT_LIGHT_INTENSITY", "100"),
@@ -271,14 +284,11 @@ def mount_pleasant(library):
 def country_field(library):
     rnd = random.Random(77)
     m = _materials()
-    rects = [(-1800, -1800, 1800, 1800, m["meadow"])]
-    rects += _patchwork(rnd, 1800, 80, 140, [m["wheat"], m["wheat_x"], m["crop"], m["crop_x"], m["meadow"],
-                                            m["meadow_dark"], m["plowed_x"]])
+    rects = [(-1800, -1800, 1800, 1800, m["pasture"])]
+    rects += _patchwork(rnd, 640, 80, 140, [m["wheat"], m["crop"], m["pasture"], m["grass"], m["plowed"]])
     rects.append((-120, -120, 120, 120, m["grass"]))
-    for k in range(12):  # mown square in stripes across the view
-        z = -2.0 + k * 4.0
-        rects.append((-20.0, z, 24.0, z + 4.0, m["mowed_a"] if k % 2 == 0 else m["mowed_b"]))
-    land = ground(rects, 80.0)
+    rects.append((-20.0, -2.0, 24.0, 46.0, m["mowed_across"]))  # mown square, stripes across the view
+    land = ground(rects, 200.0)
 
     hn = Noise2D(21)
     terrain = RampMaterial("terrain", [(100, 138, 62), (84, 124, 56), (56, 90, 46), (46, 78, 42)],
@@ -291,66 +301,54 @@ def country_field(library):
     def zone(r, a, h):
         return max(0.02, min(0.98, 0.15 + h / 160.0 + 0.5 * (hn.at(a * 12.0, r / 70.0) - 0.45)))
 
-    land.add(hills(260, 1750, 16, 96, height, terrain, zone))
+    land.add(hills(260, 1750, 12, 72, height, terrain, zone))
 
     trees = Trees(5)
-    for k in range(26):  # hedgerow along the far side of the meadow
-        x = -110 + k * 8.0 + rnd.uniform(-2, 2)
+    for k in range(20):  # hedgerow along the far side of the meadow
+        x = -110 + k * 10.5 + rnd.uniform(-2, 2)
         trees.broadleaf(land, x, 78 + rnd.uniform(-3, 3), rnd.uniform(7, 12))
-    for k in range(14):  # hedgerow on the right
-        z = -50 + k * 8.0 + rnd.uniform(-2, 2)
+    for k in range(10):  # hedgerow on the right
+        z = -50 + k * 11.0 + rnd.uniform(-2, 2)
         trees.broadleaf(land, -70 + rnd.uniform(-3, 3), z, rnd.uniform(7, 11))
-    for k in range(8):  # orchard-like group beside the barn
-        trees.broadleaf(land, -46 - (k % 4) * 7.0, 48 - (k // 4) * 7.0, rnd.uniform(5, 7))
-    for k in range(10):
-        trees.broadleaf(land, rnd.uniform(40, 100), rnd.uniform(-60, 60), rnd.uniform(8, 14))
-    for x, z in _scatter(rnd, 60, 150, 400):
-        trees.broadleaf(land, x, z, rnd.uniform(8, 14)) if rnd.random() < 0.5 else trees.spruce(land, x, z,
+    for k in range(6):  # small orchard beside the barn
+        trees.broadleaf(land, -46 - (k % 3) * 7.0, 48 - (k // 3) * 7.0, rnd.uniform(5, 7))
+    _trees_around(rnd, trees, land, [(8, "b", (40, 100), (-60, 60), (8, 14))])
+    for x, z in _scatter(rnd, 50, 150, 400):
+        trees.broadleaf(land, x, z, rnd.uniform(8, 14)) if rnd.random() < 0.4 else trees.spruce(land, x, z,
                                                                                                 rnd.uniform(10, 18))
 
-    # red barn with a silo, a paddock fence, hay bales on the left
-    red = TextureMaterial("barn", ("Barn.png", lambda: textures.planks(256, 9, (156, 44, 36), 10)), levels=5,
-                          mapping=wall_mapping(3.0))
-    roof = TextureMaterial("roof", ("Roof.png", lambda: textures.corrugated(256, 10, (104, 104, 108), 12, 0.3)),
-                           levels=5, mapping=wall_mapping(3.0))
+    # red barn with a silo, fences, hay bales on the left
+    red = _boards("barn", (156, 44, 36), 2.0, 10, 9)
+    roof = _corrugated("roof", (104, 104, 108), 0.7, 4)
     trim = RampMaterial("trim", [(236, 234, 228)])
-    doors = RampMaterial("barn_door", [(120, 36, 30)])
+    doors = _boards("barn_door", (120, 36, 30), 1.2, 6, 4)
     barn = gabled_building(12.0, 16.0, 5.0, 9.0, red, roof, doors, (4.5, 4.2), trim)
     land.add(barn.transformed(rot_y(0.5)).transformed(translate(-24.0, 0.0, 50.0)))
-    silo_mat = RampMaterial("silo", [(178, 180, 184)], gloss=0.2)
+    silo = _corrugated("silo", (178, 180, 184), 1.0, 6)
     tube(land, [(-36.0, -0.1, 60.0), (-36.0, 12.0, 60.0), (-36.0, 13.2, 60.0), (-36.0, 14.0, 60.0)],
-         [2.6, 2.6, 2.0, 0.0], 16, silo_mat)
+         [2.6, 2.6, 2.0, 0.0], 16, silo)
 
     wood = RampMaterial("wood", [(122, 100, 76)])
     fence(land, [(-70.0, 32.0), (-30.0, 32.0)], wood)
     fence(land, [(30.0, -6.0), (30.0, 58.0), (70.0, 58.0)], wood)
-    hay = TextureMaterial("hay", ("Hay.png", lambda: textures.crop_rows(256, 14, (206, 178, 96), (176, 146, 72),
-                                                                         40, 22)), levels=5,
-                          mapping=lambda p, n: (p[0] / 2.0 + p[2] / 2.0, p[1] / 2.0))
+    hay = RampMaterial("hay", pattern((206, 178, 96), 64, lambda f: 0.85 + 0.15 * math.sin(2 * math.pi * 3 * f)),
+                       v_of=lambda p, n: p[1] / 0.5, band_height=1)
     for k in range(9):
         hay_bale(land, hay, 42 + (k % 3) * 9 + rnd.uniform(-2, 2), 20 + (k // 3) * 12 + rnd.uniform(-2, 2),
                  0.75, 1.2, rnd.uniform(0, math.pi))
 
     pole = RampMaterial("pole", [(225, 225, 222)])
     stripes = RampMaterial("sock", [(226, 32, 28), (242, 242, 240)], gloss=0.1)
-    sock = windsock(6, 4.5, 1.6, pole, stripes, 2.2)
     cloth = RampMaterial("flag", [(250, 200, 30), (30, 70, 150)])
-    flags = flag(5, 7.0, 1.6, 1.0, pole, cloth, 2.4)
-
     sky = TextureMaterial("sky", ("Clouds.png", lambda: textures.sky(512, 31, (80, 130, 204), 0.62)),
                           mapping=planar_xz(600.0))
-    dome = sky_dome(1350.0, 300.0, -40.0, sky)
 
     library.write_obj("Landscape.obj", land, "Landscape.mtl")
-    library.write_obj("Sky.obj", dome, "Sky.mtl")
-    flag_files, sock_files = [], []
-    for k, f in enumerate(flags, start=1):
-        library.write_obj("Flag%d.obj" % k, f.transformed(translate(-14.0, 0.0, 36.0)), "Flag.mtl")
-        flag_files.append("Flag%d.obj" % k)
-    for k, s in enumerate(sock, start=1):
-        library.write_obj("Windsock%d.obj" % k, s.transformed(translate(14.0, 0.0, 22.0)), "Windsock.mtl")
-        sock_files.append("Windsock%d.obj" % k)
-    parts = [(["Landscape.obj"], 1.0), (["Sky.obj"], 1.0), (flag_files, 0.16), (sock_files, 0.25)]
+    library.write_obj("Sky.obj", sky_dome(1350.0, 300.0, -40.0, sky), "Sky.mtl")
+    flags = _write_states(library, "Flag", flag(5, 7.0, 1.6, 1.0, pole, cloth, 2.4), "Flag.mtl", (-14.0, 0.0, 36.0))
+    sock = _write_states(library, "Windsock", windsock(6, 4.5, 1.6, pole, stripes, 2.2), "Windsock.mtl",
+                         (14.0, 0.0, 22.0))
+    parts = [(["Landscape.obj"], 1.0), (["Sky.obj"], 1.0), (flags, 0.16), (sock, 0.25)]
     settings = [
         ("# an overcast day: softer, slightly cooler light and a paler, closer haze", None),
         ("AMBIENT_LIGHT_COLOR", "245, 248, 255"), ("AMBIENT_LIGHT_INTENSITY", "94"),

@@ -130,10 +130,9 @@ class Trees:
         rnd = self.rnd
         band = self.foliage.band(rnd.randrange(len(self.foliage.colours)))
         tube(mesh, [(x, -0.2, z), (x, h * 0.5, z)], [h * 0.045, h * 0.03], 6, self.bark, caps=False)
-        crowns = [(0.0, 0.62, 0.0, 0.34)]
-        for _ in range(rnd.randint(2, 3)):
-            a = rnd.uniform(0, 2 * math.pi)
-            crowns.append((math.sin(a) * 0.17, rnd.uniform(0.55, 0.8), math.cos(a) * 0.17, rnd.uniform(0.22, 0.28)))
+        a = rnd.uniform(0, 2 * math.pi)
+        crowns = [(0.0, 0.62, 0.0, 0.35),
+                  (math.sin(a) * 0.16, rnd.uniform(0.62, 0.78), math.cos(a) * 0.16, rnd.uniform(0.25, 0.3))]
         seed = rnd.uniform(0, 100)
         for cx, cy, cz, cr in crowns:
             r = cr * h
@@ -145,10 +144,10 @@ class Trees:
     def spruce(self, mesh, x, z, h):
         band = self.conifer.band(self.rnd.randrange(len(self.conifer.colours)))
         tube(mesh, [(x, -0.2, z), (x, h * 0.25, z)], h * 0.035, 5, self.bark, caps=False)
-        for k, (y0, y1, r) in enumerate([(0.15, 0.6, 0.26), (0.4, 0.82, 0.2), (0.62, 1.0, 0.13)]):
+        for y0, y1, r in [(0.15, 0.72, 0.25), (0.5, 1.0, 0.17)]:
             cone = Mesh()
-            tube(cone, [(x, y0 * h, z), (x, y1 * h, z)], [r * h, 0.0], 9, self.conifer,
-                 ts=[[band] * 9, [band] * 9])
+            tube(cone, [(x, y0 * h, z), (x, y1 * h, z)], [r * h, 0.0], 8, self.conifer,
+                 ts=[[band] * 8, [band] * 8])
             mesh.add(cone)
         return mesh
 
@@ -279,7 +278,7 @@ def flag(states, pole_height, width, height, pole, cloth, heading):
 
 def hay_bale(mesh, material, x, z, radius, length, yaw):
     b = Mesh()
-    tube(b, [(0.0, radius, -length / 2), (0.0, radius, length / 2)], radius, 14, material)
+    tube(b, [(0.0, radius, -length / 2), (0.0, radius, length / 2)], radius, 12, material)
     mesh.add(b.transformed(rot_y(yaw)).transformed(translate(x, -0.02, z)))
     return mesh
 

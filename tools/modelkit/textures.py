@@ -130,3 +130,18 @@ def sky(size=512, seed=8, blue=(86, 138, 212), cover=0.5, softness=0.18):
             white = _mix((250, 250, 252), (186, 192, 204), thick)
             img.set(x, y, _mix(blue, white, c))
     return img
+
+
+def mowed_stripes(size=512, seed=2):
+    """Two mown stripes side by side, the left half lighter: one repeat is two stripes wide."""
+    light = mowed(size, seed)
+    img = Image(size, size)
+    for y in range(size):
+        for x in range(size):
+            i = (y * size + x) * 3
+            f = 1.0 if x < size // 2 else 0.82
+            g = 1.0 if x < size // 2 else 0.9
+            img.data[i] = int(light.data[i] * f)
+            img.data[i + 1] = int(light.data[i + 1] * g)
+            img.data[i + 2] = int(light.data[i + 2] * f * 0.95)
+    return img
