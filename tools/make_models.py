@@ -59,14 +59,62 @@ def make(data):
     return report
 
 
+HELICOPTER_KEYS = ["HELICOPTER_NAME", "HELICOPTER_VERSION", "ENGINE_SOUND_FILE_NAME", "CENTER_OF_GRAVITY_HEIGHT",
+                   "MASS", "MAIN_ROTOR_UNITARY_ABSOLUTE_LIFT", "MAIN_ROTOR_AIRSPEED_LIFT", "BODY_UNITARY_TILT_SPEED",
+                   "TAIL_UNITARY_ROTATION_SPEED", "BODY_TRANSLATION_FRICTION_COEFFICIENT",
+                   "TAIL_ROTATION_FRICTION_COEFFICIENT", "BACK_FACES_RENDERING"]
+SCENERY_KEYS = ["SCENERY_NAME", "SCENERY_VERSION", "AMBIENT_SOUND_FILE_NAME", "AMBIENT_LIGHT_COLOR",
+                "AMBIENT_LIGHT_INTENSITY", "FOG", "FOG_START_DISTANCE", "FOG_COLOR", "RENDERING_DISTANCE", "GRAVITY",
+                "HELICOPTER_POSITION_ON_X_AXIS_AT_START", "HELICOPTER_POSITION_ON_Z_AXIS_AT_START",
+                "HELICOPTER_ROTATION_ABOUT_Y_AXIS_AT_START"]
+
+
+def read_keys(path):
+    keys = {}
+    with open(path, encoding="utf-8") as f:
+        for line in f.read().splitlines():
+            if line and not line.startswith("#"):
+                key, _, value = line.partition("=")
+                keys[key.strip()] = value.split("=")[0].strip()
+    return keys
+
+
+def check(folder, config, keys, prefix):
+    """Every key the program reads is set, and every file named is a single name that exists."""
+    found = read_keys(os.path.join(folder, config))
+    problems = ["%s: %s is not set" % (config, k) for k in keys if not found.get(k)]
+    names = [v for k, v in found.items() if k.startswith(prefix) and k.endswith("_FILE_NAME")]
+    for name in sorted(names):
+        if "/" in name or "\\" in name or name in (".", "..") or not os.path.isfile(os.path.join(folder, name)):
+            problems.append("%s names a missing file: %s" % (config, name))
+    for name in sorted(os.listdir(folder)):
+        with open(os.path.join(folder, name), "rb") as f:
+            text = f.read() if name.endswith((".obj", ".mtl")) else b""
+        for line in text.decode("ascii").splitlines():
+            if line.startswith(("mtllib ", "map_Kd ")):
+                ref = line.split(None, 1)[1]
+                if not os.path.isfile(os.path.join(folder, ref)):
+                    problems.append("%s refers to a missing file: %s" % (name, ref))
+    return problems
+
+
 def main():
     root = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
     data = sys.argv[1] if len(sys.argv) > 1 else os.path.join(root, "data")
+    problems = []
     for path, triangles in make(data):
+        if os.path.basename(os.path.dirname(path)) == "Helicopters":
+            problems += check(path, "Helicopter configuration.txt", HELICOPTER_KEYS, "BODY_PART_")
+        else:
+            problems += check(path, "Scenery configuration.txt", SCENERY_KEYS, "LANDSCAPE_PART_")
         size = sum(os.path.getsize(os.path.join(path, f)) for f in os.listdir(path))
         print("%s: %d files, %.1f kB" % (os.path.relpath(path, data), len(os.listdir(path)), size / 1024))
         for name in sorted(triangles):
             print("  %-18s %6d triangles" % (name, triangles[name]))
+    for problem in problems:
+        print("error: " + problem, file=sys.stderr)
+    if problems:
+        sys.exit(1)
 
 
 if __name__ == "__main__":

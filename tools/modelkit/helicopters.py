@@ -6,8 +6,8 @@ Each helicopter is three body parts: the fuselage (one state), the main rotor an
 
 import math
 
-from .mesh import (Mesh, RampMaterial, airfoil_blade, box, catmull_rom, ellipsoid, loft_z, prism,
-                   rot_x, rot_y, rot_z, scale, translate, tube)
+from .mesh import (Mesh, RampMaterial, airfoil_blade, box, catmull_rom, loft_z, prism, rot_x, rot_y, rot_z, scale,
+                   superellipse, translate, tube)
 
 # Frame time of the simulation is 0.04 s; a shorter duration makes each frame show the next state
 # even when the timer fires a little early.
@@ -16,8 +16,71 @@ ROTOR_STATE_DURATION = 0.03
 LIGHT = (0.45, 0.9, -0.5)  # towards the sun, in body coordinates (above, left, behind)
 
 
+def sky_reflection(p, n):
+    """Glass mirrors the bright sky above and the darker ground below."""
+    return max(0.02, min(0.98, 0.5 + 0.45 * n[1]))
+
+
 def sections(control, per_span):
     return catmull_rom(control, per_span)
+
+
+def section_at(secs, z):
+    """The loft section (centre y, half width, half height, squareness) at z, between the samples."""
+    for a, b in zip(secs, secs[1:]):
+        if min(a[0], b[0]) <= z <= max(a[0], b[0]) and a[0] != b[0]:
+            t = (z - a[0]) / (b[0] - a[0])
+            return tuple(a[k] + (b[k] - a[k]) * t for k in range(1, 5))
+    raise ValueError("z outside the body")
+
+
+def on_surface(secs, z, t, lift):
+    """The point of the body's surface at z and ring angle t, raised by `lift`."""
+    cy, hw, hh, e = section_at(secs, z)
+    sx, sy = superellipse(t, e)
+    return (sx * (hw + lift), cy + sy * (hh + lift), z)
+
+
+def frame_arch(mesh, mat, secs, z, t0, radius):
+    """A window frame over the cabin at z, from ring angle t0 on one side to the same height on the other."""
+    n = 16
+    pts = [on_surface(secs, z, t0 + (math.pi - 2 * t0) * k / n, radius * 0.5) for k in range(n + 1)]
+    tube(mesh, pts, radius, 6, mat)
+
+
+def _inside(secs, y, z):
+    try:
+        cy, hw, hh, e = section_at(secs, z)
+    except ValueError:
+        return False
+    return abs(y - cy) < hh
+
+
+def centre_post(mesh, mat, secs, z_from, phi_end, radius):
+    """A frame down the middle of the windshield: along the top, then round the nose down to the angle
+    phi_end (radians below the forward direction, seen from the side about a point inside the nose)."""
+    tip = max(c[0] for c in secs)
+    zc = tip - 0.08
+    cyc = section_at(secs, zc)[0]
+    pts = []
+    for k in range(8):
+        z = z_from + (zc - z_from) * k / 8
+        cy, hw, hh, e = section_at(secs, z)
+        pts.append((0.0, cy + hh + radius * 0.5, z))
+    n = 14
+    for k in range(n + 1):
+        phi = math.pi / 2 - (math.pi / 2 + phi_end) * k / n
+        d = (math.sin(phi), math.cos(phi))  # (y, z) direction
+        lo, hi = 0.0, 0.3
+        for _ in range(30):
+            mid = (lo + hi) / 2
+            if _inside(secs, cyc + d[0] * mid, zc + d[1] * mid):
+                lo = mid
+            else:
+                hi = mid
+        r = lo + radius * 0.5
+        pts.append((0.0, cyc + d[0] * r, zc + d[1] * r))
+    tube(mesh, pts, radius, 6, mat)
 
 
 def vertical(mesh):
@@ -65,7 +128,8 @@ def skid_gear(mesh, mat, track, bottom_y, z_back, z_front, radius, cross_z, top_
 def r22():
     red = RampMaterial("r22_red", [(196, 28, 30)], gloss=0.35)
     white = RampMaterial("r22_white", [(236, 236, 232)], gloss=0.3)
-    glass = RampMaterial("r22_glass", [(64, 98, 128)], gloss=0.9, dark=0.5, bright=1.3)
+    glass = RampMaterial("r22_glass", [(26, 40, 52), (60, 94, 124), (156, 188, 210)], gloss=0.6, dark=0.55,
+                         bright=1.2, smooth_bands=True, v_of=sky_reflection)
     metal = RampMaterial("r22_metal", [(170, 172, 176)], gloss=0.3)
     dark = RampMaterial("r22_dark", [(52, 54, 58)], gloss=0.15)
     engine = RampMaterial("r22_engine", [(92, 94, 98)], gloss=0.2)
@@ -111,6 +175,9 @@ def r22():
 
     body = Mesh()
     loft_z(body, secs, 36, cabin_mat)
+    frame_arch(body, white, secs, 0.105, -0.22, 0.0055)  # door pillars
+    frame_arch(body, red, secs, 0.0, -0.22, 0.005)  # rear edge of the doors
+    centre_post(body, white, secs, 0.105, 0.75, 0.005)
 
     # engine bay: frame, engine, fan shroud, fuel tanks beside the mast
     box(body, dark, (-0.03, -0.045, -0.2), (0.03, -0.03, -0.09))
@@ -188,7 +255,8 @@ def hughes():
     blue = RampMaterial("hughes_blue", [(22, 62, 150)], gloss=0.45)
     white = RampMaterial("hughes_white", [(238, 238, 234)], gloss=0.3)
     orange = RampMaterial("hughes_orange", [(242, 120, 20)], gloss=0.3)
-    glass = RampMaterial("hughes_glass", [(44, 70, 78)], gloss=0.9, dark=0.5, bright=1.35)
+    glass = RampMaterial("hughes_glass", [(22, 36, 40), (48, 80, 90), (150, 182, 196)], gloss=0.6, dark=0.55,
+                         bright=1.2, smooth_bands=True, v_of=sky_reflection)
     black = RampMaterial("hughes_black", [(34, 34, 36)], gloss=0.2)
     metal = RampMaterial("hughes_metal", [(160, 162, 166)], gloss=0.3)
     blade = RampMaterial("hughes_blade", [(62, 64, 68)], gloss=0.25)
@@ -231,6 +299,8 @@ def hughes():
 
     body = Mesh()
     loft_z(body, secs, 36, egg_mat, caps=False)
+    frame_arch(body, blue, secs, 0.195, -0.05, 0.006)  # windshield pillars
+    centre_post(body, blue, secs, 0.195, 0.1, 0.005)
 
     # engine hump and mast fairing behind the cabin roof
     hump = loft_z(Mesh(), [(-0.20, 0.10, 0.0, 0.0, 2.0), (-0.17, 0.13, 0.04, 0.05, 2.2),
