@@ -272,7 +272,7 @@ def mount_pleasant(library):
         ("# daylight: the view is lit by its ambient light alone (0 to 100)", None),
         ("AMBIENT_LIGHT_COLOR", "255, 250, 240"), ("AMBIENT_LIGHT_INTENSITY", "100"),
         ("# the fog colour is also the colour of the sky; the fog is whole at the rendering distance", None),
-        ("FOG", "True"), ("FOG_START_DISTANCE", "200"), ("FOG_COLOR", "178, 206, 234"),
+        ("FOG", "True"), ("FOG_START_DISTANCE", "200"), ("FOG_COLOR", "190, 212, 234"),
         ("RENDERING_DISTANCE", "1500"), ("GRAVITY", str(GRAVITY)),
         ("# the helicopter starts on the pad 5 m in front of the pilot, its tail towards him", None),
         ("HELICOPTER_POSITION_ON_X_AXIS_AT_START", "0"), ("HELICOPTER_POSITION_ON_Z_AXIS_AT_START", "5"),
