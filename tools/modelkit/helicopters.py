@@ -21,6 +21,13 @@ def sky_reflection(p, n):
     return max(0.02, min(0.98, 0.5 + 0.45 * n[1]))
 
 
+def where(secs, p):
+    """Where a point of the body's surface lies on its section: height from -1 (bottom) to 1 (top)
+    and distance from the middle from 0 to 1 (side)."""
+    s = min(secs, key=lambda c: abs(c[0] - p[2]))
+    return (p[1] - s[1]) / s[3], abs(p[0]) / s[2]
+
+
 def sections(control, per_span):
     return catmull_rom(control, per_span)
 
@@ -135,7 +142,6 @@ def r22():
     engine = RampMaterial("r22_engine", [(92, 94, 98)], gloss=0.2)
     blade = RampMaterial("r22_blade", [(205, 207, 210)], gloss=0.3)
     tip = RampMaterial("r22_tip", [(245, 196, 20)], gloss=0.3)
-    black = RampMaterial("r22_black", [(30, 30, 32)])
 
     cg = 0.19
     ground = -cg
@@ -157,10 +163,8 @@ def r22():
     secs = sections(control, 2)
 
     def cabin_mat(i, j, p):
-        x, y, z = p
-        # the section's centre and half height at this z
-        s = min(secs, key=lambda c: abs(c[0] - z))
-        rel = (y - s[1]) / s[3]
+        z = p[2]
+        rel, _ = where(secs, p)
         if z > 0.005 and rel > -0.2:
             if rel > 0.88 and z < 0.17:
                 return white  # roof between the bubble halves
@@ -281,10 +285,8 @@ def hughes():
     secs = sections(control, 2)
 
     def egg_mat(i, j, p):
-        x, y, z = p
-        s = min(secs, key=lambda c: abs(c[0] - z))
-        rel = (y - s[1]) / s[3]
-        side = abs(x) / s[2]
+        z = p[2]
+        rel, side = where(secs, p)
         if z > 0.2 and rel > -0.05 and not (rel > 0.75 and z < 0.24):
             return glass  # windshield
         if z > 0.26 and -0.75 < rel < -0.3 and side > 0.15:

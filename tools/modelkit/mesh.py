@@ -2,8 +2,8 @@
 
 The 3D view lights the world with an ambient light only, so a model's shading is baked into it:
 a ramp material is a small texture running from shadow (u = 0) to full sun (u = 1), and each vertex
-gets the u of its normal against a fixed light direction. Texture-mapped materials get a few tinted
-variants instead, picked per face. The faces wind counter-clockwise seen from outside.
+gets the u of its normal against a fixed light direction; v picks a colour band or a pattern.
+The faces wind counter-clockwise seen from outside.
 """
 
 import math
@@ -81,15 +81,6 @@ def translate(x, y, z):
     return transform(t=(x, y, z))
 
 
-def compose(*ts):
-    """compose(a, b, c) applies c first, then b, then a."""
-    m, t = ts[-1]
-    for m2, t2 in reversed(ts[:-1]):
-        m = tuple(tuple(sum(m2[i][k] * m[k][j] for k in range(3)) for j in range(3)) for i in range(3))
-        t = add(apply_m(m2, t), t2)
-    return (m, t)
-
-
 def apply_m(m, v):
     return (dot(m[0], v), dot(m[1], v), dot(m[2], v))
 
@@ -164,9 +155,6 @@ class RampMaterial:
         img.fill(lambda x, y: self.colour_at(x / (self.width - 1), (y + 0.5) / rows))
         return img
 
-    def variant(self, face_normal, light):
-        return self.name, (1.0, 1.0, 1.0)
-
     def uv(self, p, n, t, light):
         s = shade(n, light)
         u = (0.5 + s * (self.width - 1)) / self.width
@@ -192,16 +180,14 @@ def pattern(colour, rows, profile):
 
 
 class TextureMaterial:
-    """A picture texture (grass, boards, clouds) with per-face tints from the light when `levels` > 1.
-    `mapping(p, n)` gives the texture coordinates of vertices that bring none of their own."""
+    """A picture texture (grass, a landing pad, clouds). Each picture belongs to one material only:
+    the model loader reads a texture once per material that names it. `mapping(p, n)` gives the
+    texture coordinates of vertices that bring none of their own."""
 
-    def __init__(self, name, texture, tint=(1.0, 1.0, 1.0), levels=1, mapping=None, lo=0.55, hi=1.0):
+    def __init__(self, name, texture, mapping=None):
         self.name = name
         self.texture = texture  # (file name, function returning a png.Image)
-        self.tint = tint
-        self.levels = levels
         self.mapping = mapping
-        self.lo, self.hi = lo, hi
 
     @property
     def texture_name(self):
@@ -209,14 +195,6 @@ class TextureMaterial:
 
     def image(self):
         return self.texture[1]()
-
-    def variant(self, face_normal, light):
-        if self.levels <= 1:
-            return self.name, self.tint
-        s = shade(face_normal, light)
-        k = int(round(s * (self.levels - 1)))
-        f = self.lo + (self.hi - self.lo) * k / (self.levels - 1)
-        return "%s_%d" % (self.name, k), mul(self.tint, f)
 
     def uv(self, p, n, t, light):
         if isinstance(t, tuple):
@@ -488,21 +466,6 @@ def box(mesh, material, lo, hi):
     return mesh
 
 
-def ellipsoid(mesh, material, centre, radii, n_around=16, n_rings=10, smooth=True):
-    grid = []
-    for i in range(n_rings + 1):
-        phi = math.pi * i / n_rings - math.pi / 2
-        ring = []
-        for j in range(n_around):
-            t = 2 * math.pi * j / n_around
-            ring.append((centre[0] + radii[0] * math.cos(phi) * math.cos(t),
-                         centre[1] + radii[1] * math.sin(phi),
-                         centre[2] + radii[2] * math.cos(phi) * math.sin(t)))
-        grid.append(ring)
-    surface(mesh, grid, material, closed=True, smooth=smooth, centre=lambda i: centre)
-    return mesh
-
-
 def icosphere(subdivisions=1):
     """Unit sphere vertices and triangles (counter-clockwise from outside)."""
     t = (1 + math.sqrt(5)) / 2
@@ -599,9 +562,8 @@ class Library:
             return table[key]
 
         for mat, ps, ns, ts in mesh.faces:
-            fn = normalize(cross(sub(ps[1], ps[0]), sub(ps[2], ps[0])))
-            vname, tint = mat.variant(fn, self.light)
-            used.setdefault(vname, (mat, tint))
+            vname = mat.name
+            used.setdefault(vname, mat)
             if vname not in groups:
                 groups[vname] = []
                 order.append(vname)
@@ -628,10 +590,10 @@ class Library:
         textures = {}
         for mtl, used in self.mtls.items():
             lines = []
-            for vname, (mat, tint) in sorted(used.items()):
-                k = " ".join("%.3f" % c for c in tint)
-                lines += ["newmtl " + vname, "Ka " + k, "Kd " + k, "Ks 0.000 0.000 0.000", "illum 1", "d 1",
-                          "map_Kd " + mat.texture_name, ""]
+            for vname, mat in sorted(used.items()):
+                # the ambient light alone lights the scene: ambient and diffuse colours both white
+                lines += ["newmtl " + vname, "Ka 1.000 1.000 1.000", "Kd 1.000 1.000 1.000", "Ks 0.000 0.000 0.000",
+                          "illum 1", "d 1", "map_Kd " + mat.texture_name, ""]
                 textures[mat.texture_name] = mat
             self.writer(mtl, "\n".join(lines).encode("ascii"))
         for name in sorted(textures):

@@ -4,10 +4,9 @@ import math
 import random
 
 from . import helicopters, textures
-from .mesh import RampMaterial, TextureMaterial, along_surface, pattern, planar_xz, rot_y, translate
+from .mesh import RampMaterial, TextureMaterial, along_surface, pattern, planar_xz, rot_y, translate, tube
 from .noise import Noise2D
-from .sceneries import (LIGHT, Trees, fence, flag, gabled_building, ground, hay_bale, hills, sky_dome, tube,
-                        wall_mapping, windsock)
+from .sceneries import Trees, fence, flag, gabled_building, ground, hay_bale, hills, sky_dome, windsock
 
 GRAVITY = 9.81
 
@@ -22,38 +21,36 @@ class HelicopterSample:
         self.flight, self.cg, self.durations = flight, cg, durations
 
 
-# Flight parameters (SI units). The keyboard moves the collective by 64 x unit lift per second and
-# turns the body by 32 x the unit rates per second; the collective starts at mass x gravity (hover).
-R22_FLIGHT = [
-    ("MASS", "3.2", "kilograms"),
-    ("MAIN_ROTOR_UNITARY_ABSOLUTE_LIFT", "0.15",
-     "newtons per unit of collective: the keyboard adds 9.6 N per second, hover is 31.4 N"),
-    ("MAIN_ROTOR_AIRSPEED_LIFT", "2.5",
-     "newtons of thrust lost per m/s of climb through the air: a climb or sink settles in about 1.3 s"),
-    ("BODY_UNITARY_TILT_SPEED", "0.025", "rad/s per unit of stick: the keyboard tilts at 0.8 rad/s (46 deg/s)"),
-    ("TAIL_UNITARY_ROTATION_SPEED", "0.04", "rad/s per unit of stick: the keyboard yaws at 1.28 rad/s (73 deg/s)"),
-    ("BODY_TRANSLATION_FRICTION_COEFFICIENT", "0.12",
-     "newtons per (m/s) squared: about 9 m/s with the rotor tilted 20 degrees"),
-    ("TAIL_ROTATION_FRICTION_COEFFICIENT", "0.006", "radians per step and per m/s of sideways airspeed"),
-]
+def flight(mass, unit_lift, airspeed_lift, tilt, yaw, drag, weathervane):
+    """The flight keys with notes on what they mean at the keyboard, which moves the collective by
+    64 x unit lift per second and turns the body by 32 x the unit rates per second; the collective
+    starts at mass x gravity (hover)."""
+    hover = mass * GRAVITY
+    cruise = math.sqrt(hover * math.tan(math.radians(20)) / drag)
+    return [
+        ("MASS", mass, "kilograms"),
+        ("MAIN_ROTOR_UNITARY_ABSOLUTE_LIFT", unit_lift,
+         "newtons per unit of collective: the keyboard adds %.1f N per second, hover is %.1f N"
+         % (64 * unit_lift, hover)),
+        ("MAIN_ROTOR_AIRSPEED_LIFT", airspeed_lift,
+         "newtons of thrust lost per m/s of climb through the air: a climb or sink settles in about %.1f s"
+         % (mass / airspeed_lift)),
+        ("BODY_UNITARY_TILT_SPEED", tilt,
+         "rad/s per unit of stick: the keyboard tilts at %.2f rad/s (%d deg/s)" % (32 * tilt, round(math.degrees(32 * tilt)))),
+        ("TAIL_UNITARY_ROTATION_SPEED", yaw,
+         "rad/s per unit of stick: the keyboard yaws at %.2f rad/s (%d deg/s)" % (32 * yaw, round(math.degrees(32 * yaw)))),
+        ("BODY_TRANSLATION_FRICTION_COEFFICIENT", drag,
+         "newtons per (m/s) squared: about %d m/s with the rotor tilted 20 degrees" % round(cruise)),
+        ("TAIL_ROTATION_FRICTION_COEFFICIENT", weathervane, "radians per step and per m/s of sideways airspeed"),
+    ]
 
-HUGHES_FLIGHT = [
-    ("MASS", "2.6", "kilograms"),
-    ("MAIN_ROTOR_UNITARY_ABSOLUTE_LIFT", "0.13",
-     "newtons per unit of collective: the keyboard adds 8.3 N per second, hover is 25.5 N"),
-    ("MAIN_ROTOR_AIRSPEED_LIFT", "2.0",
-     "newtons of thrust lost per m/s of climb through the air: a climb or sink settles in about 1.3 s"),
-    ("BODY_UNITARY_TILT_SPEED", "0.028", "rad/s per unit of stick: the keyboard tilts at 0.9 rad/s (51 deg/s)"),
-    ("TAIL_UNITARY_ROTATION_SPEED", "0.045", "rad/s per unit of stick: the keyboard yaws at 1.44 rad/s (83 deg/s)"),
-    ("BODY_TRANSLATION_FRICTION_COEFFICIENT", "0.09",
-     "newtons per (m/s) squared: about 10 m/s with the rotor tilted 20 degrees"),
-    ("TAIL_ROTATION_FRICTION_COEFFICIENT", "0.008", "radians per step and per m/s of sideways airspeed"),
-]
 
 HELICOPTERS = [
-    HelicopterSample("Robinson R22", "Robinson R22", helicopters.r22, "R22.mtl", R22_FLIGHT, 0.19,
+    HelicopterSample("Robinson R22", "Robinson R22", helicopters.r22, "R22.mtl",
+                     flight(3.2, 0.15, 2.5, 0.025, 0.04, 0.12, 0.006), 0.19,
                      {"main rotor": helicopters.ROTOR_STATE_DURATION, "tail rotor": helicopters.ROTOR_STATE_DURATION}),
-    HelicopterSample("Hughes", "Hughes", helicopters.hughes, "Hughes.mtl", HUGHES_FLIGHT, 0.17,
+    HelicopterSample("Hughes", "Hughes", helicopters.hughes, "Hughes.mtl",
+                     flight(2.6, 0.13, 2.0, 0.028, 0.045, 0.09, 0.008), 0.17,
                      {"main rotor": helicopters.ROTOR_STATE_DURATION, "tail rotor": helicopters.ROTOR_STATE_DURATION}),
 ]
 
@@ -77,7 +74,7 @@ def build_helicopter(sample, library):
               "# metres: the skids touch the ground when the body origin is this high",
               "CENTER_OF_GRAVITY_HEIGHT = %s" % sample.cg]
     for key, value, comment in sample.flight:
-        lines += ["# " + comment, "%s = %s" % (key, value)]
+        lines += ["# " + comment, "%s = %r" % (key, value)]
     lines += ["# the meshes are closed and face outwards: back faces need not be drawn",
               "BACK_FACES_RENDERING = False"]
     return "\n".join(lines) + "\n"

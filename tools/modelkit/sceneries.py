@@ -4,23 +4,10 @@ World coordinates: Y up, the pilot stands at the origin, lengths in metres."""
 import math
 import random
 
-from . import textures
-from .mesh import (Mesh, RampMaterial, TextureMaterial, add, box, blob, cap, mul, normalize, planar_xz, prism, rot_y,
-                   surface, translate, tube)
+from .mesh import Mesh, RampMaterial, blob, box, mul, rot_y, surface, translate, tube
 from .noise import Noise2D
 
 LIGHT = (0.35, 0.85, -0.55)  # towards the sun: high, behind the pilot who looks towards +Z
-
-
-def wall_mapping(tile):
-    """Texture coordinates for vertical walls (along the wall, up) and roofs (plan view)."""
-    def mapping(p, n):
-        if abs(n[1]) > 0.7:
-            return (p[0] / tile, p[2] / tile)
-        if abs(n[0]) > abs(n[2]):
-            return (p[2] / tile, p[1] / tile)
-        return (p[0] / tile, p[1] / tile)
-    return mapping
 
 
 def flipped(mesh):
@@ -281,8 +268,3 @@ def hay_bale(mesh, material, x, z, radius, length, yaw):
     tube(b, [(0.0, radius, -length / 2), (0.0, radius, length / 2)], radius, 12, material)
     mesh.add(b.transformed(rot_y(yaw)).transformed(translate(x, -0.02, z)))
     return mesh
-
-
-__all__ = ["LIGHT", "ground", "hills", "sky_dome", "Trees", "fence", "gabled_building", "windsock", "flag",
-           "hay_bale", "wall_mapping", "textures", "TextureMaterial", "RampMaterial", "planar_xz", "prism",
-           "cap", "add", "normalize"]

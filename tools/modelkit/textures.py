@@ -83,40 +83,6 @@ def concrete_pad(size=256, seed=4):
     return img
 
 
-def corrugated(size=256, seed=5, colour=(168, 174, 170), ribs=16, rust=0.15):
-    """Corrugated sheet metal, ribs running along v."""
-    n = noise.fractal(size, [4, 16, 64], seed)
-    img = Image(size, size)
-    for y in range(size):
-        for x in range(size):
-            s = 0.82 + 0.18 * math.sin(2 * math.pi * x * ribs / size)
-            k = (n[y][x] - 0.5) * 0.25
-            c = tuple(v * (s + k) for v in colour)
-            r = _smoothstep(0.7, 0.95, n[y][x]) * rust
-            c = _mix(c, (130, 86, 60), r)
-            img.set(x, y, c)
-    return img
-
-
-def planks(size=256, seed=6, colour=(150, 42, 34), boards=8, vertical=True):
-    """Painted boards with dark joints and a faint grain."""
-    n = noise.fractal(size, [4, 16], seed)
-    rnd = random.Random(seed)
-    shades = [rnd.uniform(0.88, 1.08) for _ in range(boards)]
-    img = Image(size, size)
-    w = size / boards
-    for y in range(size):
-        for x in range(size):
-            a, b = (x, y) if vertical else (y, x)
-            k = int(a // w)
-            grain = 0.93 + 0.07 * math.sin(b * 0.35 + 6 * n[y][x] + k * 1.7)
-            f = shades[k] * grain * (0.9 + 0.2 * n[y][x])
-            if a % w < 2:
-                f *= 0.45
-            img.set(x, y, tuple(v * f for v in colour))
-    return img
-
-
 def sky(size=512, seed=8, blue=(86, 138, 212), cover=0.5, softness=0.18):
     """Blue sky with clouds; `cover` from 0 (clear) to 1 (overcast)."""
     n = noise.fractal(size, [4, 8, 16, 32, 64], seed, persistence=0.55)
