@@ -112,7 +112,6 @@ class RampMaterial:
     (bottom band first) or a gradient between bands when a vertex gives v in between."""
 
     width = 64
-    band_height = 8
 
     def __init__(self, name, colours, gloss=0.0, dark=0.42, bright=1.1, smooth_bands=False, v_of=None,
                  band_height=8):
@@ -258,14 +257,6 @@ class Mesh:
                 ps2, ns2, ts = (ps2[0], ps2[2], ps2[1]), (ns2[0], ns2[2], ns2[1]), (ts[0], ts[2], ts[1])
             out.faces.append((mat, ps2, ns2, ts))
         return out
-
-    def with_material(self, mat):
-        out = Mesh()
-        out.faces = [(mat, ps, ns, ts) for _, ps, ns, ts in self.faces]
-        return out
-
-    def signed_volume(self):
-        return sum(dot(ps[0], cross(ps[1], ps[2])) for _, ps, _, _ in self.faces) / 6.0
 
 
 def surface(mesh, grid, material, closed=True, smooth=True, centre=None, ts=None):

@@ -232,33 +232,21 @@ def flag(states, pole_height, width, height, pole, cloth, heading):
         m = Mesh()
         tube(m, [(0.0, -0.2, 0.0), (0.0, pole_height, 0.0)], [0.05, 0.03], 8, pole)
         box(m, pole, (-0.05, pole_height, -0.05), (0.05, pole_height + 0.1, 0.05))
-        for side in (1, -1):
-            grid, ts = [], []
+        for side in (1, -1):  # two sheets a centimetre apart: each side shows its own face
+            grid = []
             for c in range(cols + 1):
                 u = c / cols
-                along = u * width
                 wave = 0.12 * u * math.sin(phase - u * 4.0)
                 sag = 0.05 * u * u
-                row, trow = [], []
-                for r in range(rows + 1):
-                    y = pole_height - height + height * r / rows - sag
-                    row.append((along, y, wave + side * 0.006))
-                    trow.append(cloth.band(min(r, rows - 1)))
-                grid.append(row)
-                ts.append(trow)
-            sheet = Mesh()
-            # per-face stripes: colour each quad by its row
-            surface(sheet, grid, lambda i, j: cloth, closed=False, smooth=True,
-                    centre=lambda i: (0.0, 0.0, -side * 10.0), ts=None)
-            # texture hints by the row of each face
-            faces = []
+                grid.append([(u * width, pole_height - height + height * r / rows - sag, wave + side * 0.006)
+                             for r in range(rows + 1)])
+            sheet = surface(Mesh(), grid, cloth, closed=False, smooth=True,
+                            centre=lambda i: (0.0, 0.0, -side * 10.0))
+            # each row of quads is one stripe: its band from the height of the face
             for mat, ps, ns, _ in sheet.faces:
-                ymid = sum(p[1] for p in ps) / 3
-                r = int((ymid - (pole_height - height)) / height * rows + 0.02 * rows)
+                r = int((sum(p[1] for p in ps) / 3 - (pole_height - height)) / height * rows + 0.02 * rows)
                 b = cloth.band(max(0, min(rows - 1, r)))
-                faces.append((mat, ps, ns, (b, b, b)))
-            sheet.faces = faces
-            m.add(sheet)
+                m.faces.append((mat, ps, ns, (b, b, b)))
         out.append(m.transformed(rot_y(heading)))
     return out
 
