@@ -103,10 +103,6 @@ def _normal_matrix(m):
 # Materials
 
 
-def _clamp_colour(c):
-    return tuple(max(0, min(255, int(round(x)))) for x in c)
-
-
 class RampMaterial:
     """A colour shaded by the light: texture u runs from shadow to sun, v picks a band of colour
     (bottom band first) or a gradient between bands when a vertex gives v in between."""
