@@ -130,6 +130,7 @@ void App::createScenery() {
     scenery_ = makeRef<Scenery>();
     scenery_->loadConfigurationFile(folder);
     scenery_->loadLandscapeFile(folder);
+    scenery_->loadSoundFile(folder);
     scenery_->initialize();
 }
 
@@ -150,6 +151,7 @@ void App::createHelicopter() {
     helicopter_->loadConfigurationFile(folder);
     helicopter_->loadBodyFile(folder);
     helicopter_->loadShadow();
+    helicopter_->loadSoundFile(folder);
     helicopter_->initialize();
 }
 

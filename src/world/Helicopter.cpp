@@ -12,6 +12,7 @@
 #include "world/PartGroupLoader.h"
 #include "world/PartKeyLoop.h"
 #include "world/Scenery.h"
+#include "world/SoundPlayers.h"
 #include "world/Weather.h"
 
 namespace {
@@ -189,6 +190,22 @@ Ref<Picture> Helicopter::drawShadowPicture() {
         mask.FillOval(16 - i, 16 - i, 2 * i, 2 * i);
     }
     return picture;
+}
+
+void Helicopter::loadSoundFile(const Ref<FolderItem>& folder) {
+    soundPlayer_ = SoundPlayers::HelicopterSoundPlayer();
+    SoundPlayers::loadSoundFile(*soundPlayer_, folder, engineSoundFileName_, "helicopterFolder");
+    soundTimer_ = makeRef<SoundTimer>();
+}
+
+void Helicopter::playSound() {
+    soundPlayer_->play();
+    soundTimer_->start();
+}
+
+void Helicopter::stopSound() {
+    soundPlayer_->stop();
+    soundTimer_->stop();
 }
 
 void Helicopter::loadShadow() {

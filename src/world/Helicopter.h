@@ -18,11 +18,13 @@
 #include "app/ConfigurationFile.h"
 #include "platform/FolderItem.h"
 #include "platform/Group3D.h"
+#include "platform/MoviePlayer.h"
 #include "platform/Object3D.h"
 #include "platform/Picture.h"
 #include "platform/Ref.h"
 #include "platform/Vector3D.h"
 #include "world/PartTables.h"
+#include "world/SoundTimer.h"
 
 class Helicopter {
   public:
@@ -39,6 +41,8 @@ class Helicopter {
     void initialize();
     void loadConfigurationFile(const Ref<FolderItem>& folder);
     void loadBodyFile(const Ref<FolderItem>& folder);
+    // Binds the engine player, puts the engine sound file into it and makes the sound timer.
+    void loadSoundFile(const Ref<FolderItem>& folder);
 
     Ref<Group3D> getBody() const { return body_; }
     // The body group's own position vector.
@@ -59,8 +63,16 @@ class Helicopter {
     void setYOrientation(double v) { body_->Orientation().Y = v; }
     void setZOrientation(double v) { body_->Orientation().Z = v; }
     double getMass() const { return mass_; }
+    // The engine player's volume (256 full, 0 or less silent) and playback rate (1 normal).
+    void setSoundVolume(int32_t volume) { soundPlayer_->setVolume(volume); }
     double getPositionLength() const { return body_->Position().Length(); }
+    void setSoundRate(double rate) { soundPlayer_->setRate(rate); }
     double getPreviousPositionLength() const { return previousPosition_->Length(); }
+    // Back to the start of the engine sound.
+    void rewindSound() { soundPlayer_->setPosition(0.0); }
+    // Plays the engine sound and starts its 5-second restart.
+    void playSound();
+    void stopSound();
     double getTailUnitaryRotationSpeed() const { return tailUnitaryRotationSpeed_; }
     void yaw(double angle) { body_->Yaw(angle); }
     void pitch(double angle) { body_->Pitch(angle); }
@@ -88,6 +100,8 @@ class Helicopter {
     Ref<Vector3D> getPreviousPosition() const { return previousPosition_; }
     Ref<Vector3D> getVelocityAboutWind() const { return velocityAboutWind_; }
     Ref<Vector3D> getMainRotorForce() const { return mainRotorForce_; }
+    Ref<MoviePlayer> getSoundPlayer() const { return soundPlayer_; }
+    Ref<SoundTimer> getSoundTimer() const { return soundTimer_; }
     int32_t getNumberOfBodyParts() const { return numberOfBodyParts_; }
     int32_t getNumberOfBodyPartStates(int32_t part) const;
     int32_t getBodyPartCurrentState(int32_t part) const;
@@ -123,7 +137,9 @@ class Helicopter {
     Ref<Group3D> body_;
     Ref<ConfigurationFile> configurationFile_;
     bool backFacesRendering_ = false;
+    Ref<SoundTimer> soundTimer_;
     Ref<Object3D> shadow_;
+    Ref<MoviePlayer> soundPlayer_;  // shared by every helicopter
     std::string engineSoundFileName_;
     StateTable<std::string> bodyPartStateFileName_;
     std::string helicopterVersion_;

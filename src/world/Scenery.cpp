@@ -5,6 +5,7 @@
 #include "world/PartAnimation.h"
 #include "world/PartGroupLoader.h"
 #include "world/PartKeyLoop.h"
+#include "world/SoundPlayers.h"
 
 Scenery::Scenery() : vertical_(makeRef<Vector3D>(0.0, 1.0, 0.0)) {}
 
@@ -42,6 +43,13 @@ void Scenery::loadConfigurationFile(const Ref<FolderItem>& folder) {
 void Scenery::loadLandscapeFile(const Ref<FolderItem>& folder) {
     landscape_ = makeRef<Group3D>();
     PartGroupLoader::load(folder, landscapeParts(), *landscape_, "sceneryFolder", std::nullopt);
+}
+
+void Scenery::loadSoundFile(const Ref<FolderItem>& folder) {
+    soundPlayer_ = SoundPlayers::ScenerySoundPlayer();
+    if (SoundPlayers::loadSoundFile(*soundPlayer_, folder, ambientSoundFileName_, "sceneryFolder")) {
+        soundPlayer_->setLooping(true);
+    }
 }
 
 void Scenery::applyAnimation() {

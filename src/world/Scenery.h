@@ -13,6 +13,7 @@
 #include "platform/Color.h"
 #include "platform/FolderItem.h"
 #include "platform/Group3D.h"
+#include "platform/MoviePlayer.h"
 #include "platform/Ref.h"
 #include "platform/Vector3D.h"
 #include "world/PartTables.h"
@@ -27,6 +28,8 @@ class Scenery {
     void loadLandscapeFile(const Ref<FolderItem>& folder);
     // Reads "Scenery configuration.txt": every key by the guarded key read, then the gravity vector.
     void loadConfigurationFile(const Ref<FolderItem>& folder);
+    // Binds the ambience player, puts the ambient sound file into it and makes it loop.
+    void loadSoundFile(const Ref<FolderItem>& folder);
 
     // The objects themselves, not copies.
     Ref<Group3D> getLandscape() const { return landscape_; }
@@ -36,6 +39,11 @@ class Scenery {
     double getHelicopterPositionOnXAxisAtStart() const { return helicopterPositionOnXAxisAtStart_; }
     double getHelicopterPositionOnZAxisAtStart() const { return helicopterPositionOnZAxisAtStart_; }
     double getHelicopterRotationAboutYAxisAtStart() const { return helicopterRotationAboutYAxisAtStart_; }
+
+    // The ambience goes on from where it stopped: it is never rewound.
+    void playSound() { soundPlayer_->play(); }
+    void stopSound() { soundPlayer_->stop(); }
+    Ref<MoviePlayer> getSoundPlayer() const { return soundPlayer_; }
 
     Color getAmbientLightColor() const { return ambientLightColor_; }
     int32_t getAmbientLightIntensity() const { return ambientLightIntensity_; }
@@ -63,6 +71,7 @@ class Scenery {
     double helicopterRotationAboutYAxisAtStart_ = 0.0;
     double gravityLength_ = 0.0;
     Ref<Group3D> landscape_;
+    Ref<MoviePlayer> soundPlayer_;  // shared by every scenery
     Ref<Vector3D> vertical_;
     Ref<ConfigurationFile> configurationFile_;
     std::string ambientSoundFileName_;

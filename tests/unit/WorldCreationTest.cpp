@@ -16,10 +16,13 @@ class WorldCreation : public ::testing::Test {
         w.folders.write(
             "Sceneries/" + name + "/Scenery configuration.txt",
             text(with(sceneryKeys(), "HELICOPTER_POSITION_ON_X_AXIS_AT_START", std::to_string(startX))));
+        // Sound files that hold no sound: a warning row each, no message box.
+        w.folders.write("Sceneries/" + name + "/Ambience.wav", "silence");
     }
     void helicopter(const std::string& name) {
         w.folders.write("Helicopters/" + name + "/Helicopter configuration.txt",
                         text(with(helicopterKeys(), "HELICOPTER_NAME", name)));
+        w.folders.write("Helicopters/" + name + "/Engine.wav", "silence");
     }
 
     WorldApp w;
