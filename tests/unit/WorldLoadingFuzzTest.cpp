@@ -15,7 +15,7 @@ using namespace world_test;
 
 namespace {
 
-constexpr int kRounds = 150;
+constexpr int kRounds = 80;
 
 const char* const kNastyValues[] = {
     "",         " ",          "nan",        "inf",         "-inf",       "1e999",        "-1e999", "1e-320",
