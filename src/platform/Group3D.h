@@ -6,10 +6,12 @@
 #include "platform/Element3D.h"
 
 class Group3D : public Element3D {
-public:
+  public:
     Group3D();
     ~Group3D() override;
 
+    // Appends the element (nil throws NilObjectException). An element that is this group, or a group
+    // holding it, is not appended: the scene would hold itself.
     void Append(Ref<Element3D> element);
     // Item i from 0, in append order; nil when out of range.
     Ref<Element3D> Item(int index) const;
@@ -21,6 +23,8 @@ public:
 
     void sync() override;
 
-private:
+  private:
+    bool holds(const Element3D& element) const;
+
     std::vector<Ref<Element3D>> items_;
 };
