@@ -1,6 +1,7 @@
 #include "platform/OffscreenRenderer.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include <osg/Camera>
 #include <osg/Image>
@@ -85,7 +86,9 @@ OffscreenRenderer::OffscreenRenderer(Scene3D& scene, int width, int height)
     auto* window = new EglGraphicsWindow(traits.get(), display, impl_->context);
 
     impl_->image = new osg::Image;
-    impl_->image->allocateImage(impl_->width, impl_->height, 1, GL_RGBA, GL_UNSIGNED_BYTE);
+    // Read back as BGRA, the byte order of QImage's 32-bit formats on this little-endian platform.
+    impl_->image->allocateImage(impl_->width, impl_->height, 1, GL_BGRA, GL_UNSIGNED_BYTE);
+    impl_->image->setInternalTextureFormat(GL_RGBA8);
     impl_->view = new osgViewer::View;
     impl_->view->setLightingMode(osg::View::NO_LIGHT);
     osg::Camera* camera = impl_->view->getCamera();
@@ -121,7 +124,14 @@ QImage OffscreenRenderer::render() {
     if (!ViewerHost::instance().render(*impl_->view)) {
         return {};
     }
-    // OpenGL's rows run bottom-up.
-    const QImage frame(impl_->image->data(), impl_->width, impl_->height, QImage::Format_RGBA8888);
-    return frame.mirrored().convertToFormat(QImage::Format_RGB32);
+    // OpenGL's rows run bottom-up; blended shapes may have left alpha below opaque.
+    QImage frame(impl_->width, impl_->height, QImage::Format_RGB32);
+    for (int y = 0; y < impl_->height; ++y) {
+        const auto* from = reinterpret_cast<const uint32_t*>(impl_->image->data(0, impl_->height - 1 - y));
+        auto* to = reinterpret_cast<uint32_t*>(frame.scanLine(y));
+        for (int x = 0; x < impl_->width; ++x) {
+            to[x] = from[x] | 0xff000000u;
+        }
+    }
+    return frame;
 }

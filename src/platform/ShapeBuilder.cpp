@@ -15,7 +15,23 @@
 
 #include <QImage>
 
+#include "platform/IsolatedRun.h"
+
 namespace {
+
+// Long enough for any model the program could draw; a reader that runs longer is stuck in a loop.
+constexpr std::chrono::seconds kReadLimit(15);
+
+osg::ref_ptr<osg::Node> readModel(const std::filesystem::path& file) {
+    try {
+        // "noRotation": the OBJ reader would otherwise turn Y-up models into Z-up ones.
+        osg::ref_ptr<osgDB::Options> options = new osgDB::Options("noRotation");
+        osg::ref_ptr<osg::Node> node = osgDB::readRefNodeFile(file.string(), options.get());
+        return node && node->getBound().valid() ? node : nullptr;
+    } catch (...) {
+        return nullptr;
+    }
+}
 
 // Walks a loaded model with the material in force at each point of the graph.
 class SurfacePreparer : public osg::NodeVisitor {
@@ -78,15 +94,13 @@ osg::ref_ptr<osg::Node> ShapeBuilder::fromFile(const std::filesystem::path& file
     if (!std::filesystem::is_regular_file(file, error)) {
         return nullptr;
     }
-    osg::ref_ptr<osg::Node> node;
-    try {
-        // "noRotation": the OBJ reader would otherwise turn Y-up models into Z-up ones.
-        osg::ref_ptr<osgDB::Options> options = new osgDB::Options("noRotation");
-        node = osgDB::readRefNodeFile(file.string(), options.get());
-    } catch (...) {
+    // osgDB's readers trust their input: a truncated or damaged file can crash them or make them
+    // loop forever. The file is read here only when a child process could read it.
+    if (!IsolatedRun::succeeds([&] { return readModel(file) != nullptr; }, kReadLimit)) {
         return nullptr;
     }
-    if (!node || !node->getBound().valid()) {
+    osg::ref_ptr<osg::Node> node = readModel(file);
+    if (!node) {
         return nullptr;
     }
     SurfacePreparer preparer;

@@ -17,7 +17,8 @@ class Node;
 
 class ShapeBuilder {
   public:
-    // The shape in a 3D model file; null when the file is missing, unreadable or holds no geometry.
+    // The shape in a 3D model file; null when the file is missing, unreadable or holds no geometry,
+    // and when reading it crashes or does not end (tried first in a child process).
     static osg::ref_ptr<osg::Node> fromFile(const std::filesystem::path& file);
     // A flat square of the image, `size` world units per pixel, centred on the origin in the X-Y plane,
     // facing +Z with the image's top towards +Y. Blended: the image's alpha is its transparency and

@@ -152,6 +152,16 @@ TEST(Object3D, ModelFilesThatGiveNoShapeAddNone) {
         {"corrupt.ac", "AC3Db\nOBJECT world\nkids 99\n", false},
         {"corrupt.osgb", "\x01\x02\x03 not binary osg", false},
         {"unknown.xyz", "v 0 0 0\n", false},
+        // Cut short: each of these crashes osgDB's reader when read in the program itself.
+        {"cut.obj", "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/1/1", false},
+        {"cut.ac",
+         "AC3Db\nMATERIAL \"g\" rgb 0 1 0  amb 0 0 0  emis 0 0 0  spec 0 0 0  shi 0  trans 0\n"
+         "OBJECT world\nkids 1\nOBJECT poly\nname \"quad\"\nnumvert ",
+         false},
+        {"cut.osg",
+         "Geode {\n  nodeMask 0xffffffff\n  cullingActive TRUE\n  num_drawables 1\n  Geometry {\n"
+         "    UniqueID Geometry_0\n    StateSet {\n      ren",
+         false},
         {"quad.obj", quad.c_str(), true},
     };
     Object3D object;
