@@ -80,17 +80,15 @@ const char* const kFlatMtl =
     "newmtl red\nKa 0 0 0\nKd 1 0 0\n"
     "newmtl green\nKa 0.2 0.2 0.2\nKd 0 1 0\n";
 
-}  // namespace
-
-TEST(Render3D, TexturedObjModelKeepsItsAxesAndItsTexture) {
-    TemporaryFolder folder;
+// A textured OBJ quad whose texture has four coloured quarters.
+Ref<Object3D> quarteredModel(const TemporaryFolder& folder) {
     QImage texture(16, 16, QImage::Format_RGB32);
     for (int y = 0; y < 16; ++y) {
         for (int x = 0; x < 16; ++x) {
             texture.setPixelColor(x, y, y < 8 ? (x < 8 ? kRed : kGreen) : (x < 8 ? kBlue : kWhite));
         }
     }
-    ASSERT_TRUE(texture.save(QString::fromStdString((folder.path() / "skin.png").string())));
+    texture.save(QString::fromStdString((folder.path() / "skin.png").string()));
     // The file's ambient colour is black: the ambient light still shows the texture's colours.
     folder.write("model.mtl", "newmtl skin\nKa 0 0 0\nKd 1 1 1\nmap_Kd skin.png\n");
     folder.write("model.obj",
@@ -98,17 +96,46 @@ TEST(Render3D, TexturedObjModelKeepsItsAxesAndItsTexture) {
                  "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nv -1 1 0\n"
                  "vt 0 0\nvt 1 0\nvt 1 1\nvt 0 1\nvn 0 0 1\n"
                  "f 1/1/1 2/2/1 3/3/1 4/4/1\n");
-    View view;
     auto model = makeRef<Object3D>();
-    ASSERT_TRUE(model->AddShapeFromFile(FolderItem(folder.path() / "model.obj")));
+    model->AddShapeFromFile(FolderItem(folder.path() / "model.obj"));
     model->Position() = Vector3D(0, 0, -4);
-    view.scene.Objects().Append(model);
+    return model;
+}
 
-    EXPECT_TRUE(near(view.pixel(22, 22), kRed)) << "top left";
-    EXPECT_TRUE(near(view.pixel(42, 22), kGreen)) << "top right";
-    EXPECT_TRUE(near(view.pixel(22, 42), kBlue)) << "bottom left";
-    EXPECT_TRUE(near(view.pixel(42, 42), kWhite)) << "bottom right";
+void expectQuarters(View& view, const std::string& which) {
+    EXPECT_TRUE(near(view.pixel(22, 22), kRed)) << which << ": top left";
+    EXPECT_TRUE(near(view.pixel(42, 22), kGreen)) << which << ": top right";
+    EXPECT_TRUE(near(view.pixel(22, 42), kBlue)) << which << ": bottom left";
+    EXPECT_TRUE(near(view.pixel(42, 42), kWhite)) << which << ": bottom right";
+}
+
+}  // namespace
+
+TEST(Render3D, TexturedObjModelKeepsItsAxesAndItsTexture) {
+    TemporaryFolder folder;
+    auto model = quarteredModel(folder);
+    ASSERT_EQ(model->ShapeCount(), 1);
+    View view;
+    view.scene.Objects().Append(model);
+    expectQuarters(view, "model");
     EXPECT_TRUE(near(view.pixel(2, 2), kBlue)) << "sky";
+}
+
+// The simulation window's view is made anew at every start, and the previews show clones: the same
+// shapes drawn by several views, one after the other and at once, keep their textures.
+TEST(Render3D, ShapesKeepTheirTexturesInEveryView) {
+    TemporaryFolder folder;
+    auto model = quarteredModel(folder);
+    {
+        View first;
+        first.scene.Objects().Append(model);
+        expectQuarters(first, "first view");
+    }
+    View second, third;
+    second.scene.Objects().Append(model);
+    third.scene.Objects().Append(model->Clone());
+    expectQuarters(second, "a later view");
+    expectQuarters(third, "a clone in a view at the same time");
 }
 
 TEST(Render3D, ModelFormatsLoadTheirGeometryAndMaterial) {
