@@ -79,8 +79,12 @@ bool ViewWindow::readyToDraw() {
         return false;
     }
     if (!context_.isValid()) {
+        if (contextFailed_) {
+            return false;
+        }
         context_.setFormat(format());
-        if (!context_.create()) {
+        contextFailed_ = !context_.create();
+        if (contextFailed_) {
             return false;
         }
     }

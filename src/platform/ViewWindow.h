@@ -35,6 +35,7 @@ class ViewWindow : public QWindow {
 
   private:
     QOpenGLContext context_;
+    bool contextFailed_ = false;  // no OpenGL here: not tried again
     osg::ref_ptr<osg::GraphicsContext> graphicsContext_;
     std::function<void()> exposed_;
 };

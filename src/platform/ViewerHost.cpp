@@ -3,9 +3,10 @@
 #include <osgViewer/CompositeViewer>
 
 ViewerHost& ViewerHost::instance() {
-    // One for the process: every view, whatever window it sits in, is one of its views.
-    static ViewerHost host;
-    return host;
+    // One for the process: every view, whatever window it sits in, is one of its views. Never
+    // destroyed: at exit, after Qt is gone, no context may be made current any more.
+    static ViewerHost* const host = new ViewerHost;
+    return *host;
 }
 
 ViewerHost::ViewerHost() : viewer_(new osgViewer::CompositeViewer) {
@@ -14,8 +15,6 @@ ViewerHost::ViewerHost() : viewer_(new osgViewer::CompositeViewer) {
     viewer_->setKeyEventSetsDone(0);
     viewer_->setQuitEventSetsDone(false);
 }
-
-ViewerHost::~ViewerHost() = default;
 
 void ViewerHost::add(osgViewer::View& view) {
     viewer_->addView(&view);

@@ -23,7 +23,6 @@ class ViewerHost {
 
   private:
     ViewerHost();
-    ~ViewerHost();
 
     osg::ref_ptr<osgViewer::CompositeViewer> viewer_;
 };
