@@ -3,11 +3,11 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
-#include <QApplication>
 #include <QSocketNotifier>
 #include <QTimer>
 #include <csignal>
 #include <memory>
+#include "platform/QtApplication.h"
 
 #include "platform/EventGuard.h"
 
@@ -43,7 +43,9 @@ std::unique_ptr<QSocketNotifier> watchQuitSignals(Application& application) {
 
 }  // namespace
 
-Application::Application() { currentApplication = this; }
+Application::Application() {
+    currentApplication = this;
+}
 
 Application::~Application() {
     if (currentApplication == this) {
@@ -52,16 +54,17 @@ Application::~Application() {
     EventGuard::setUnhandledExceptionHandler(nullptr);
 }
 
-Application* Application::current() { return currentApplication; }
+Application* Application::current() {
+    return currentApplication;
+}
 
 int Application::run() {
     EventGuard::setUnhandledExceptionHandler(
         [this](const RuntimeException* error) { Event_UnhandledException(error); });
     auto signalWatcher = watchQuitSignals(*this);
     // The desktop's quit request (session end) asks like a signal does.
-    QObject::connect(qApp, &QGuiApplication::commitDataRequest, [this] {
-        EventGuard::run([&] { Event_HandleAppleEvent("aevt", "quit"); });
-    });
+    QObject::connect(qApp, &QGuiApplication::commitDataRequest,
+                     [this] { EventGuard::run([&] { Event_HandleAppleEvent("aevt", "quit"); }); });
     QTimer::singleShot(0, [this] {
         EventGuard::run([this] { Event_Open(); });
         if (quitting_) {
@@ -85,4 +88,6 @@ bool Application::Event_HandleAppleEvent(std::string_view eventClass, std::strin
     return false;
 }
 
-bool Application::Event_UnhandledException(const RuntimeException*) { return false; }
+bool Application::Event_UnhandledException(const RuntimeException*) {
+    return false;
+}

@@ -9,7 +9,7 @@
 #include "platform/RuntimeException.h"
 
 class Application {
-public:
+  public:
     Application();
     virtual ~Application();
     Application(const Application&) = delete;
@@ -32,6 +32,6 @@ public:
     // error is nullptr when what escaped carries no error object.
     virtual bool Event_UnhandledException(const RuntimeException* error);
 
-private:
+  private:
     bool quitting_ = false;
 };

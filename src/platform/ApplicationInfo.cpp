@@ -2,8 +2,14 @@
 
 namespace platform {
 
-std::string applicationName() { return "Vantorra"; }
-int32_t majorVersion() { return VANTORRA_VERSION_MAJOR; }
-int32_t minorVersion() { return VANTORRA_VERSION_MINOR; }
+std::string applicationName() {
+    return "Vantorra";
+}
+int32_t majorVersion() {
+    return VANTORRA_VERSION_MAJOR;
+}
+int32_t minorVersion() {
+    return VANTORRA_VERSION_MINOR;
+}
 
 }  // namespace platform

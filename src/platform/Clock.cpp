@@ -7,7 +7,7 @@
 namespace {
 
 class SteadyClock : public Clock {
-public:
+  public:
     double microseconds() override {
         const auto now = std::chrono::steady_clock::now().time_since_epoch();
         return static_cast<double>(std::chrono::duration_cast<std::chrono::microseconds>(now).count());
@@ -24,6 +24,10 @@ Clock* currentClock = &steadyClock;
 
 }  // namespace
 
-Clock& Clock::current() { return *currentClock; }
+Clock& Clock::current() {
+    return *currentClock;
+}
 
-void Clock::setCurrent(Clock* clock) { currentClock = clock != nullptr ? clock : &steadyClock; }
+void Clock::setCurrent(Clock* clock) {
+    currentClock = clock != nullptr ? clock : &steadyClock;
+}

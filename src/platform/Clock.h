@@ -2,7 +2,7 @@
 // The microsecond clock and the blocking delay. Tests put a FakeClock in place of the real one.
 
 class Clock {
-public:
+  public:
     virtual ~Clock() = default;
     // A monotonic reading in microseconds.
     virtual double microseconds() = 0;
@@ -17,7 +17,7 @@ public:
 
 // A clock that moves only when told to; delay() advances it instead of sleeping.
 class FakeClock : public Clock {
-public:
+  public:
     double microseconds() override { return now_; }
     void delay(double seconds) override {
         delays_ += seconds;
@@ -26,7 +26,7 @@ public:
     void advance(double seconds) { now_ += seconds * 1000000.0; }
     double totalDelay() const { return delays_; }
 
-private:
+  private:
     double now_ = 1000000.0;
     double delays_ = 0.0;
 };

@@ -1,17 +1,17 @@
 #include "platform/Desktop.h"
 
-#include <QApplication>
 #include <QDesktopServices>
 #include <QMessageBox>
 #include <QUrl>
 #include <QWidget>
+#include "platform/QtApplication.h"
 
 #include "platform/ApplicationInfo.h"
 
 namespace {
 
 class QtDesktop : public Desktop {
-public:
+  public:
     void messageBox(const std::string& text) override {
         QMessageBox box(QMessageBox::NoIcon, QString::fromStdString(platform::applicationName()),
                         QString::fromStdString(text), QMessageBox::Ok, QApplication::activeWindow());
@@ -43,6 +43,10 @@ Desktop* currentDesktop = &qtDesktop;
 
 }  // namespace
 
-Desktop& Desktop::current() { return *currentDesktop; }
+Desktop& Desktop::current() {
+    return *currentDesktop;
+}
 
-void Desktop::setCurrent(Desktop* desktop) { currentDesktop = desktop != nullptr ? desktop : &qtDesktop; }
+void Desktop::setCurrent(Desktop* desktop) {
+    currentDesktop = desktop != nullptr ? desktop : &qtDesktop;
+}

@@ -5,7 +5,7 @@
 #include <string>
 
 class Desktop {
-public:
+  public:
     virtual ~Desktop() = default;
     // Shows the text in a modal box and returns when the user has dismissed it.
     virtual void messageBox(const std::string& text) = 0;

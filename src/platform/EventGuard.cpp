@@ -15,13 +15,16 @@ void deliver(const RuntimeException* error) {
     if (handler) {
         handler(error);
     } else {
-        std::fprintf(stderr, "Unhandled exception%s%s\n", error ? ": " : "", error ? error->message().c_str() : "");
+        std::fprintf(stderr, "Unhandled exception%s%s\n", error ? ": " : "",
+                     error ? error->message().c_str() : "");
     }
 }
 
 }  // namespace
 
-void EventGuard::setUnhandledExceptionHandler(Handler handler) { handlerSlot() = std::move(handler); }
+void EventGuard::setUnhandledExceptionHandler(Handler handler) {
+    handlerSlot() = std::move(handler);
+}
 
 void EventGuard::report(std::exception_ptr error) noexcept {
     try {

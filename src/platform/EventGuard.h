@@ -9,7 +9,7 @@
 #include "platform/RuntimeException.h"
 
 class EventGuard {
-public:
+  public:
     // The error object, or nullptr when what was thrown carries no error object at all.
     using Handler = std::function<void(const RuntimeException* error)>;
 

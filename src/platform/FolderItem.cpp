@@ -58,7 +58,8 @@ void FolderItem::setApplicationFolderForTesting(std::optional<fs::path> folder) 
 }
 
 bool FolderItem::isSingleName(std::string_view name) {
-    return !name.empty() && name != "." && name != ".." && name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
+    return !name.empty() && name != "." && name != ".." &&
+           name.find_first_of(std::string_view("/\\\0", 3)) == std::string_view::npos;
 }
 
 Ref<FolderItem> FolderItem::child(std::string_view name) const {
@@ -78,7 +79,9 @@ bool FolderItem::isFolder() const {
     return fs::is_directory(path_, error);
 }
 
-std::string FolderItem::name() const { return path_.filename().string(); }
+std::string FolderItem::name() const {
+    return path_.filename().string();
+}
 
 std::vector<Ref<FolderItem>> FolderItem::items() const {
     std::vector<Ref<FolderItem>> result;

@@ -13,7 +13,7 @@
 #include "platform/Ref.h"
 
 class FolderItem {
-public:
+  public:
     explicit FolderItem(std::filesystem::path path);
 
     // The folder that holds the program's executable.
@@ -38,6 +38,6 @@ public:
 
     const std::filesystem::path& path() const { return path_; }
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -3,10 +3,10 @@
 // stopped here and handed to the unhandled-exception event: nothing crosses Qt's event loop.
 // Closing the last window does not quit: only the program's own quit does.
 
-#include <QApplication>
+#include "platform/QtApplication.h"
 
 class GuardedApplication : public QApplication {
-public:
+  public:
     GuardedApplication(int& argc, char** argv);
     bool notify(QObject* receiver, QEvent* event) override;
 };

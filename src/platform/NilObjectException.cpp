@@ -1,3 +1,4 @@
 #include "platform/NilObjectException.h"
 
-NilObjectException::NilObjectException(std::string message) : RuntimeException(kErrorNumber, std::move(message)) {}
+NilObjectException::NilObjectException(std::string message)
+    : RuntimeException(kErrorNumber, std::move(message)) {}

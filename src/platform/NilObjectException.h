@@ -4,7 +4,7 @@
 #include "platform/RuntimeException.h"
 
 class NilObjectException : public RuntimeException {
-public:
+  public:
     static constexpr int32_t kErrorNumber = 1;
     explicit NilObjectException(std::string message);
 };

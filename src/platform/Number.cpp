@@ -8,8 +8,12 @@ namespace platform {
 
 namespace {
 
-bool isBlank(char c) { return c == ' ' || c == '\t'; }
-bool isDigit(char c) { return c >= '0' && c <= '9'; }
+bool isBlank(char c) {
+    return c == ' ' || c == '\t';
+}
+bool isDigit(char c) {
+    return c >= '0' && c <= '9';
+}
 
 }  // namespace
 
@@ -65,6 +69,8 @@ std::string doubleToText(double value) {
     return std::string(buffer, end);
 }
 
-std::string int32ToText(int32_t value) { return std::to_string(value); }
+std::string int32ToText(int32_t value) {
+    return std::to_string(value);
+}
 
 }  // namespace platform

@@ -9,7 +9,9 @@
 
 namespace {
 
-QColor toQColor(const Color& c) { return QColor(c.red, c.green, c.blue); }
+QColor toQColor(const Color& c) {
+    return QColor(c.red, c.green, c.blue);
+}
 
 void paint(QImage& image, const std::function<void(QPainter&)>& draw) {
     QPainter painter(&image);
@@ -125,8 +127,12 @@ Ref<Picture> Picture::fromFile(const std::filesystem::path& file) {
     return makeRef<Picture>(image);
 }
 
-int Picture::Width() const { return image_->width(); }
-int Picture::Height() const { return image_->height(); }
+int Picture::Width() const {
+    return image_->width();
+}
+int Picture::Height() const {
+    return image_->height();
+}
 
 Picture& Picture::Mask() {
     if (!mask_) {

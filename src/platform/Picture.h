@@ -13,7 +13,7 @@ class Picture;
 
 // The drawing surface of a picture. Shapes are drawn without anti-aliasing, in the fore colour.
 class Graphics {
-public:
+  public:
     explicit Graphics(QImage& image);
 
     Color ForeColor() const { return foreColor_; }
@@ -28,13 +28,13 @@ public:
     Color Pixel(int x, int y) const;  // black outside the picture
     void setPixel(int x, int y, const Color& color);
 
-private:
+  private:
     QImage& image_;
     Color foreColor_;
 };
 
 class Picture {
-public:
+  public:
     // NewPicture: white all over; depth 32 (other depths are drawn the same way).
     Picture(int width, int height, int depth = 32);
     explicit Picture(const QImage& image);
@@ -58,7 +58,7 @@ public:
     const QImage& image() const { return *image_; }
     QImage& image() { return *image_; }
 
-private:
+  private:
     std::unique_ptr<QImage> image_;
     std::unique_ptr<Graphics> graphics_;
     std::unique_ptr<Picture> mask_;

@@ -6,7 +6,7 @@
 #include "platform/Vector3D.h"
 
 class Quaternion {
-public:
+  public:
     double W = 1.0;
     double X = 0.0;
     double Y = 0.0;

@@ -13,7 +13,7 @@ namespace platform {
 
 template <class T>
 class Ref {
-public:
+  public:
     Ref() = default;
     Ref(std::nullptr_t) {}
     Ref(std::shared_ptr<T> object) : object_(std::move(object)) {}
@@ -33,7 +33,7 @@ public:
     friend bool operator==(const Ref& a, const Ref& b) { return a.object_ == b.object_; }
     friend bool operator==(const Ref& a, std::nullptr_t) { return a.object_ == nullptr; }
 
-private:
+  private:
     T& checked() const {
         if (!object_) {
             platform::throwNilObject(typeid(T));

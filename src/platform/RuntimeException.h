@@ -8,7 +8,7 @@
 #include <vector>
 
 class RuntimeException : public std::exception {
-public:
+  public:
     RuntimeException(int32_t errorNumber, std::string message);
 
     int32_t errorNumber() const { return errorNumber_; }
@@ -23,7 +23,7 @@ public:
 
     static std::vector<std::string> captureStack(int framesToSkip);
 
-private:
+  private:
     int32_t errorNumber_;
     std::string message_;
     std::vector<std::string> stack_;

@@ -13,7 +13,9 @@ std::unique_ptr<TextInputStream> TextInputStream::open(const FolderItem& item) {
 
 TextInputStream::TextInputStream(std::FILE* file) : file_(file), buffer_(64 * 1024) {}
 
-TextInputStream::~TextInputStream() { std::fclose(file_); }
+TextInputStream::~TextInputStream() {
+    std::fclose(file_);
+}
 
 bool TextInputStream::fill() {
     if (atEnd_) {

@@ -10,7 +10,7 @@
 #include "platform/FolderItem.h"
 
 class TextInputStream {
-public:
+  public:
     // Nil when the item does not exist, is a folder or cannot be opened.
     static std::unique_ptr<TextInputStream> open(const FolderItem& item);
     ~TextInputStream();
@@ -18,7 +18,7 @@ public:
     // False at the end of the file; otherwise the next line is in `line`.
     bool readLine(std::string& line);
 
-private:
+  private:
     explicit TextInputStream(std::FILE* file);
     bool fill();
 

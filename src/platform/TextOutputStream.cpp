@@ -24,7 +24,8 @@ std::unique_ptr<TextOutputStream> TextOutputStream::create(const FolderItem& ite
     return std::unique_ptr<TextOutputStream>(new TextOutputStream(descriptor, pattern, target));
 }
 
-TextOutputStream::TextOutputStream(int descriptor, std::filesystem::path temporary, std::filesystem::path target)
+TextOutputStream::TextOutputStream(int descriptor, std::filesystem::path temporary,
+                                   std::filesystem::path target)
     : descriptor_(descriptor), temporary_(std::move(temporary)), target_(std::move(target)) {}
 
 TextOutputStream::~TextOutputStream() {

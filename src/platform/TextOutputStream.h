@@ -10,7 +10,7 @@
 #include "platform/FolderItem.h"
 
 class TextOutputStream {
-public:
+  public:
     // Nil when the temporary file cannot be created (no folder, no permission).
     static std::unique_ptr<TextOutputStream> create(const FolderItem& item);
     ~TextOutputStream();
@@ -19,7 +19,7 @@ public:
     // Commits the file; false when any write, the flush or the rename failed.
     bool close();
 
-private:
+  private:
     TextOutputStream(int descriptor, std::filesystem::path temporary, std::filesystem::path target);
     void discard();
 

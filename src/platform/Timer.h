@@ -9,7 +9,7 @@
 class QTimer;
 
 class Timer {
-public:
+  public:
     enum Mode { kOff = 0, kOnce = 1, kMultiple = 2 };
 
     Timer();
@@ -29,10 +29,10 @@ public:
     // Fires the action now, as the event loop would (tests drive timers through this).
     void fire();
 
-protected:
+  protected:
     virtual void Event_Action();
 
-private:
+  private:
     void restart();
 
     std::unique_ptr<QTimer> timer_;

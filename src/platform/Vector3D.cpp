@@ -25,14 +25,26 @@ void Vector3D::Normalize() {
     }
 }
 
-Vector3D Vector3D::Plus(const Vector3D& v) const { return {X + v.X, Y + v.Y, Z + v.Z}; }
-Vector3D Vector3D::Minus(const Vector3D& v) const { return {X - v.X, Y - v.Y, Z - v.Z}; }
-Vector3D Vector3D::Times(double k) const { return {X * k, Y * k, Z * k}; }
+Vector3D Vector3D::Plus(const Vector3D& v) const {
+    return {X + v.X, Y + v.Y, Z + v.Z};
+}
+Vector3D Vector3D::Minus(const Vector3D& v) const {
+    return {X - v.X, Y - v.Y, Z - v.Z};
+}
+Vector3D Vector3D::Times(double k) const {
+    return {X * k, Y * k, Z * k};
+}
 
 Vector3D Vector3D::Cross(const Vector3D& v) const {
     return {Y * v.Z - Z * v.Y, Z * v.X - X * v.Z, X * v.Y - Y * v.X};
 }
 
-double Vector3D::Dot(const Vector3D& v) const { return X * v.X + Y * v.Y + Z * v.Z; }
-double Vector3D::Length() const { return std::sqrt(LenSquared()); }
-double Vector3D::LenSquared() const { return X * X + Y * Y + Z * Z; }
+double Vector3D::Dot(const Vector3D& v) const {
+    return X * v.X + Y * v.Y + Z * v.Z;
+}
+double Vector3D::Length() const {
+    return std::sqrt(LenSquared());
+}
+double Vector3D::LenSquared() const {
+    return X * X + Y * Y + Z * Z;
+}

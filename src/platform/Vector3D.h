@@ -3,7 +3,7 @@
 // Transform (of Quaternion) give new vectors. Components stay exactly as written.
 
 class Vector3D {
-public:
+  public:
     double X = 0.0;
     double Y = 0.0;
     double Z = 0.0;

@@ -20,7 +20,8 @@ TemporaryFolder::~TemporaryFolder() {
     std::filesystem::remove_all(path_, error);
 }
 
-std::filesystem::path TemporaryFolder::write(const std::string& relativePath, std::string_view contents) const {
+std::filesystem::path TemporaryFolder::write(const std::string& relativePath,
+                                             std::string_view contents) const {
     const auto file = path_ / relativePath;
     std::filesystem::create_directories(file.parent_path());
     std::ofstream out(file, std::ios::binary);

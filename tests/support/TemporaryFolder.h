@@ -6,7 +6,7 @@
 #include <string_view>
 
 class TemporaryFolder {
-public:
+  public:
     TemporaryFolder();
     ~TemporaryFolder();
     TemporaryFolder(const TemporaryFolder&) = delete;
@@ -18,6 +18,6 @@ public:
     std::filesystem::path makeFolder(const std::string& relativePath) const;
     std::string read(const std::string& relativePath) const;
 
-private:
+  private:
     std::filesystem::path path_;
 };

@@ -13,11 +13,10 @@ TEST(TextToDouble, ReadsTheLongestLeadingDecimalNumber) {
         const char* text;
         double expected;
     } cases[] = {
-        {"12abc", 12.0},   {"  -9.81", -9.81},   {"\t+3", 3.0},      {"1.5e3", 1500.0},
-        {"1e", 1.0},       {".5", 0.5},          {"-.25x", -0.25},   {"5.", 5.0},
-        {"", 0.0},         {"abc", 0.0},         {"-", 0.0},         {"--1", 0.0},
-        {"nan", 0.0},      {"inf", 0.0},         {"-infinity", 0.0}, {"0x10", 0.0},
-        {"1,5", 1.0},      {"1e-999", 0.0},      {"12 34", 12.0},    {"9,81", 9.0},
+        {"12abc", 12.0}, {"  -9.81", -9.81}, {"\t+3", 3.0},   {"1.5e3", 1500.0}, {"1e", 1.0},
+        {".5", 0.5},     {"-.25x", -0.25},   {"5.", 5.0},     {"", 0.0},         {"abc", 0.0},
+        {"-", 0.0},      {"--1", 0.0},       {"nan", 0.0},    {"inf", 0.0},      {"-infinity", 0.0},
+        {"0x10", 0.0},   {"1,5", 1.0},       {"1e-999", 0.0}, {"12 34", 12.0},   {"9,81", 9.0},
     };
     for (const auto& c : cases) {
         EXPECT_DOUBLE_EQ(textToDouble(c.text), c.expected) << '"' << c.text << '"';
@@ -25,7 +24,10 @@ TEST(TextToDouble, ReadsTheLongestLeadingDecimalNumber) {
     EXPECT_TRUE(std::signbit(textToDouble("-0")));
     EXPECT_EQ(textToDouble("1e999"), std::numeric_limits<double>::max());
     EXPECT_EQ(textToDouble("-1e999"), -std::numeric_limits<double>::max());
-    EXPECT_EQ(textToDouble(std::string("7\0" "8", 3)), 7.0);
+    EXPECT_EQ(textToDouble(std::string("7\0"
+                                       "8",
+                                       3)),
+              7.0);
 }
 
 TEST(DoubleToInt32, TruncatesTowardZeroAndSaturates) {

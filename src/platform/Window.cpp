@@ -1,0 +1,228 @@
+#include "platform/Window.h"
+
+#include <QCloseEvent>
+#include <QEventLoop>
+#include <QLayout>
+#include <QMenuBar>
+#include <QPainter>
+
+#include "platform/EventGuard.h"
+
+namespace {
+
+std::function<void(QMenuBar&, Window&)>& menuBuilder() {
+    static std::function<void(QMenuBar&, Window&)> builder;
+    return builder;
+}
+
+// The content area, which draws the window's backdrop picture at its top left corner.
+class Content : public QWidget {
+  public:
+    Content(const Ref<Picture>& backdrop, std::function<void()> resized)
+        : backdrop_(backdrop), resized_(std::move(resized)) {}
+
+  protected:
+    void resizeEvent(QResizeEvent*) override { resized_(); }
+    void paintEvent(QPaintEvent*) override {
+        if (backdrop_) {
+            QPainter painter(this);
+            painter.drawImage(0, 0, backdrop_->image());
+        }
+    }
+
+  private:
+    const Ref<Picture>& backdrop_;
+    std::function<void()> resized_;
+};
+
+}  // namespace
+
+Window::Window() : content_(new Content(backdrop_, [this] { layoutAnchored(); })) {
+    setAttribute(Qt::WA_DeleteOnClose, false);
+    setCentralWidget(content_);
+    setFrame(Frame::kDocument);
+}
+
+Window::~Window() {
+    if (modalLoop_ != nullptr) {
+        modalLoop_->quit();
+    }
+}
+
+void Window::openWindow() {
+    EventGuard::run([this] { openControls(); });
+    EventGuard::run([this] { Event_Open(); });
+}
+
+void Window::Show() {
+    show();
+    raise();
+    activateWindow();
+}
+
+void Window::ShowModal() {
+    setWindowModality(Qt::ApplicationModal);
+    Show();
+    QEventLoop loop;
+    modalLoop_ = &loop;
+    QPointer<Window> self(this);
+    loop.exec(QEventLoop::DialogExec);
+    if (self) {
+        modalLoop_ = nullptr;
+        setWindowModality(Qt::NonModal);
+    }
+}
+
+void Window::Hide() {
+    hide();
+}
+
+void Window::Close() {
+    if (closed_) {
+        return;
+    }
+    closed_ = true;
+    hide();
+    deleteLater();
+}
+
+int Window::menuBarHeight() const {
+    const QWidget* bar = menuWidget();
+    if (bar == nullptr || !bar->isVisibleTo(this)) {
+        return 0;
+    }
+    // Before the window is laid out for the first time, the bar's own height is not known yet.
+    return isVisible() && bar->height() > 0 ? bar->height() : bar->sizeHint().height();
+}
+
+int Window::Left() const {
+    return geometry().x();
+}
+int Window::Top() const {
+    return geometry().y() + menuBarHeight();
+}
+int Window::Width() const {
+    return geometry().width();
+}
+int Window::Height() const {
+    return geometry().height() - menuBarHeight();
+}
+
+void Window::setLeft(int left) {
+    QRect frame = geometry();
+    frame.moveLeft(left);
+    setGeometry(frame);
+}
+
+void Window::setTop(int top) {
+    QRect frame = geometry();
+    frame.moveTop(top - menuBarHeight());
+    setGeometry(frame);
+}
+
+void Window::setContentSize(int width, int height) {
+    if (!designSize_.isValid()) {
+        designSize_ = QSize(width, height);
+    }
+    resize(width, height + menuBarHeight());
+}
+
+void Window::setFixedContentSize(int width, int height) {
+    setContentSize(width, height);
+    content_->setFixedSize(width, height);
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::setMinimumContentSize(int width, int height) {
+    content_->setMinimumSize(width, height);
+}
+
+void Window::setFrame(Frame frame) {
+    Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
+    switch (frame) {
+        case Frame::kDocument:
+            flags |= Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint;
+            break;
+        case Frame::kPlainBox:
+            flags |= Qt::FramelessWindowHint;
+            break;
+        case Frame::kTitled:
+            flags |= Qt::WindowTitleHint;
+            break;
+    }
+    setWindowFlags(flags);
+}
+
+void Window::setBackdrop(Ref<Picture> picture) {
+    backdrop_ = std::move(picture);
+    content_->update();
+}
+
+void Window::setMenuBarVisible(bool visible) {
+    if (visible && menuBuilder()) {
+        menuBuilder()(*menuBar(), *this);
+    }
+    menuBar()->setVisible(visible && menuBuilder());
+}
+
+void Window::setMenuBuilder(std::function<void(QMenuBar&, Window&)> builder) {
+    menuBuilder() = std::move(builder);
+}
+
+void Window::closeEvent(QCloseEvent* event) {
+    if (closed_) {
+        event->accept();
+        return;
+    }
+    event->ignore();
+    EventGuard::run([this] { closeRequested(); });
+}
+
+void Window::hideEvent(QHideEvent* event) {
+    QMainWindow::hideEvent(event);
+    if (modalLoop_ != nullptr && !isVisible()) {
+        modalLoop_->quit();
+    }
+}
+
+void Window::place(QWidget* control, int left, int top, int width, int height, bool anchorLeft,
+                   bool anchorTop, bool anchorRight, bool anchorBottom) {
+    control->setParent(content_);
+    control->setGeometry(left, top, width, height);
+    if (anchorRight || anchorBottom) {
+        anchored_.push_back(Anchored{control, QRect(left, top, width, height), designSize_, anchorLeft,
+                                     anchorTop, anchorRight, anchorBottom});
+    }
+}
+
+void Window::layoutAnchored() {
+    const QSize size = content_->size();
+    for (const Anchored& a : anchored_) {
+        if (!a.control) {
+            continue;
+        }
+        const int dx = size.width() - a.placedSize.width();
+        const int dy = size.height() - a.placedSize.height();
+        QRect r = a.rect;
+        if (a.right) {
+            a.left ? r.setRight(r.right() + dx) : r.translate(dx, 0);
+        }
+        if (a.bottom) {
+            a.top ? r.setBottom(r.bottom() + dy) : r.translate(0, dy);
+        }
+        a.control->setGeometry(r);
+    }
+}
+
+void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::hasMenuHandler(const std::string& itemName) const {
+    return menuHandlers_.count(itemName) != 0;
+}
+
+bool Window::runMenuHandler(const std::string& itemName) {
+    const auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
+}
