@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include "platform/QtApplication.h"
+
 #include <QTest>
 
 #include "platform/Object3D.h"

@@ -4,6 +4,8 @@
 
 #include <QImage>
 #include <QScreen>
+#include "platform/QtApplication.h"
+
 #include <QTest>
 #include <QWidget>
 
