@@ -1,17 +1,14 @@
 // The world's costs: the flight step of the helicopter (one frame's forces, velocity, position,
 // weathervane turn, turbulence and shadow, airborne in wind and turbulence: the most work a step does);
 // loading each sample helicopter and scenery (configuration, models, textures, shadow); and a frame of
-// the sample world at 1280x720 offscreen, animations included (run it with LP_NUM_THREADS=2, as the
-// tests do; "median_ms" is the median frame).
+// the sample world at 1280x720 offscreen, animations and the image read back included (run it with
+// LP_NUM_THREADS=2, as the tests do).
 
 #include <benchmark/benchmark.h>
 
 #include <QImage>
-#include <algorithm>
-#include <chrono>
 #include <filesystem>
 #include <fstream>
-#include <vector>
 
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
@@ -71,6 +68,8 @@ void BM_FlightStep(benchmark::State& state) {
     helicopter->loadBodyFile(helicopterFolder);
     helicopter->loadShadow();
     helicopter->initialize();
+    std::filesystem::remove_all(sceneryFolder->path());
+    std::filesystem::remove_all(helicopterFolder->path());
     app.numberOfSecondsPerFrame_ = 0.04;
     const double hover = helicopter->getMass() * scenery->getGravityLength();
 
@@ -150,17 +149,11 @@ void BM_RenderSampleWorld(benchmark::State& state) {
         benchmark::DoNotOptimize(renderer.render());
     };
     frame();  // textures and buffers uploaded once, before timing
-    std::vector<double> milliseconds;
     for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
         frame();
-        milliseconds.push_back(
-            std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    std::sort(milliseconds.begin(), milliseconds.end());
-    state.counters["median_ms"] = milliseconds.empty() ? 0.0 : milliseconds[milliseconds.size() / 2];
 }
-BENCHMARK(BM_RenderSampleWorld)->Unit(benchmark::kMillisecond)->MinTime(3.0);
+BENCHMARK(BM_RenderSampleWorld)->Unit(benchmark::kMillisecond)->MinTime(3.0)->UseRealTime();
 
 }  // namespace
 
