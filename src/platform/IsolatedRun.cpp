@@ -1,16 +1,72 @@
 #include "platform/IsolatedRun.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 namespace {
 
-[[noreturn]] void runChild(const std::function<bool()>& work) {
+using SteadyClock = std::chrono::steady_clock;
+
+struct Child {
+    pid_t pid;
+    int output;  // the memory file the child writes its output into
+    size_t work;
+    SteadyClock::time_point deadline;
+};
+
+std::optional<std::string> runHere(const IsolatedRun::Work& work) {
+    try {
+        return work();
+    } catch (...) {
+        return std::nullopt;
+    }
+}
+
+bool writeAll(int file, const std::string& bytes) {
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t written = write(file, bytes.data() + done, bytes.size() - done);
+        if (written < 0 && errno == EINTR) {
+            continue;
+        }
+        if (written <= 0) {
+            return false;
+        }
+        done += static_cast<size_t>(written);
+    }
+    return true;
+}
+
+// The whole file, from its start: the child's writes moved the offset that parent and child share.
+std::optional<std::string> readAll(int file) {
+    struct stat status {};
+    if (fstat(file, &status) != 0) {
+        return std::nullopt;
+    }
+    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    size_t done = 0;
+    while (done < bytes.size()) {
+        const ssize_t read = pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
+        if (read < 0 && errno == EINTR) {
+            continue;
+        }
+        if (read <= 0) {
+            return std::nullopt;
+        }
+        done += static_cast<size_t>(read);
+    }
+    return bytes;
+}
+
+[[noreturn]] void runChild(const IsolatedRun::Work& work, int output) {
     // The program's own handlers (quit on SIGINT/SIGTERM) must not run in the child.
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
@@ -19,39 +75,70 @@ namespace {
         dup2(quiet, STDOUT_FILENO);
         dup2(quiet, STDERR_FILENO);
     }
-    bool succeeded = false;
-    try {
-        succeeded = work();
-    } catch (...) {
+    const std::optional<std::string> result = runHere(work);
+    _exit(result && writeAll(output, *result) ? 0 : 1);
+}
+
+std::optional<Child> start(const IsolatedRun::Work& work, size_t index, std::chrono::milliseconds limit) {
+    const int output = memfd_create("isolated-run", MFD_CLOEXEC);
+    if (output < 0) {
+        return std::nullopt;
     }
-    _exit(succeeded ? 0 : 1);
+    const pid_t pid = fork();
+    if (pid < 0) {
+        close(output);
+        return std::nullopt;
+    }
+    if (pid == 0) {
+        runChild(work, output);
+    }
+    return Child{pid, output, index, SteadyClock::now() + limit};
+}
+
+// True once the child is over, its output (if it succeeded) in `result`; a child past its deadline
+// is killed.
+bool ended(const Child& child, std::optional<std::string>& result) {
+    int status = 0;
+    const pid_t done = waitpid(child.pid, &status, WNOHANG);
+    if (done == 0 || (done < 0 && errno == EINTR)) {
+        if (SteadyClock::now() < child.deadline) {
+            return false;
+        }
+        kill(child.pid, SIGKILL);
+        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+        }
+    } else if (done == child.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
+        result = readAll(child.output);
+    }
+    close(child.output);
+    return true;
 }
 
 }  // namespace
 
-bool IsolatedRun::succeeds(const std::function<bool()>& work, std::chrono::milliseconds limit) {
-    const pid_t child = fork();
-    if (child < 0) {
-        return true;
-    }
-    if (child == 0) {
-        runChild(work);
-    }
-    const auto deadline = std::chrono::steady_clock::now() + limit;
-    int status = 0;
-    for (;;) {
-        const pid_t done = waitpid(child, &status, WNOHANG);
-        if (done == child) {
-            return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+std::optional<std::string> IsolatedRun::output(const Work& work, std::chrono::milliseconds limit) {
+    return outputs({work}, limit, 1).front();
+}
+
+std::vector<std::optional<std::string>> IsolatedRun::outputs(const std::vector<Work>& works,
+                                                             std::chrono::milliseconds limit,
+                                                             unsigned parallel) {
+    std::vector<std::optional<std::string>> results(works.size());
+    std::vector<Child> running;
+    size_t next = 0;
+    while (next < works.size() || !running.empty()) {
+        for (; next < works.size() && running.size() < std::max(parallel, 1u); ++next) {
+            if (const std::optional<Child> child = start(works[next], next, limit)) {
+                running.push_back(*child);
+            } else {
+                results[next] = runHere(works[next]);
+            }
         }
-        if (done < 0 && errno != EINTR) {
-            return false;
+        const size_t before = running.size();
+        std::erase_if(running, [&](const Child& child) { return ended(child, results[child.work]); });
+        if (running.size() == before) {
+            std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
-        if (std::chrono::steady_clock::now() >= deadline) {
-            kill(child, SIGKILL);
-            waitpid(child, &status, 0);
-            return false;
-        }
-        std::this_thread::sleep_for(std::chrono::microseconds(200));
     }
+    return results;
 }
