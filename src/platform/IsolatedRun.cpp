@@ -51,7 +51,12 @@ std::optional<std::string> readAll(int file) {
     if (fstat(file, &status) != 0) {
         return std::nullopt;
     }
-    std::string bytes(static_cast<size_t>(status.st_size), '\0');
+    std::string bytes;
+    try {
+        bytes.resize(static_cast<size_t>(status.st_size));
+    } catch (const std::exception&) {  // more than this process can hold
+        return std::nullopt;
+    }
     size_t done = 0;
     while (done < bytes.size()) {
         const ssize_t read = pread(file, bytes.data() + done, bytes.size() - done, static_cast<off_t>(done));
@@ -95,6 +100,13 @@ std::optional<Child> start(const IsolatedRun::Work& work, size_t index, std::chr
     return Child{pid, output, index, SteadyClock::now() + limit};
 }
 
+void stop(const Child& child) {
+    kill(child.pid, SIGKILL);
+    int status = 0;
+    while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
+    }
+}
+
 // True once the child is over, its output (if it succeeded) in `result`; a child past its deadline
 // is killed.
 bool ended(const Child& child, std::optional<std::string>& result) {
@@ -104,9 +116,7 @@ bool ended(const Child& child, std::optional<std::string>& result) {
         if (SteadyClock::now() < child.deadline) {
             return false;
         }
-        kill(child.pid, SIGKILL);
-        while (waitpid(child.pid, &status, 0) < 0 && errno == EINTR) {
-        }
+        stop(child);
     } else if (done == child.pid && WIFEXITED(status) && WEXITSTATUS(status) == 0) {
         result = readAll(child.output);
     }
@@ -114,31 +124,53 @@ bool ended(const Child& child, std::optional<std::string>& result) {
     return true;
 }
 
+// Ends the children still running when the caller's work with the outputs throws.
+struct Reaper {
+    std::vector<Child>& running;
+    ~Reaper() {
+        for (const Child& child : running) {
+            stop(child);
+            close(child.output);
+        }
+    }
+};
+
 }  // namespace
 
 std::optional<std::string> IsolatedRun::output(const Work& work, std::chrono::milliseconds limit) {
-    return outputs({work}, limit, 1).front();
+    std::optional<std::string> result;
+    eachOutput({work}, limit, 1,
+               [&](size_t, std::optional<std::string> output) { result = std::move(output); });
+    return result;
 }
 
-std::vector<std::optional<std::string>> IsolatedRun::outputs(const std::vector<Work>& works,
-                                                             std::chrono::milliseconds limit,
-                                                             unsigned parallel) {
-    std::vector<std::optional<std::string>> results(works.size());
+void IsolatedRun::eachOutput(const std::vector<Work>& works, std::chrono::milliseconds limit,
+                             unsigned parallel, const Taker& take) {
     std::vector<Child> running;
+    const Reaper reaper{running};
     size_t next = 0;
     while (next < works.size() || !running.empty()) {
         for (; next < works.size() && running.size() < std::max(parallel, 1u); ++next) {
             if (const std::optional<Child> child = start(works[next], next, limit)) {
                 running.push_back(*child);
             } else {
-                results[next] = runHere(works[next]);
+                take(next, runHere(works[next]));
             }
         }
-        const size_t before = running.size();
-        std::erase_if(running, [&](const Child& child) { return ended(child, results[child.work]); });
-        if (running.size() == before) {
+        std::vector<std::pair<size_t, std::optional<std::string>>> over;
+        std::erase_if(running, [&](const Child& child) {
+            std::optional<std::string> result;
+            if (!ended(child, result)) {
+                return false;
+            }
+            over.emplace_back(child.work, std::move(result));
+            return true;
+        });
+        if (over.empty()) {
             std::this_thread::sleep_for(std::chrono::microseconds(200));
         }
+        for (auto& [work, result] : over) {
+            take(work, std::move(result));
+        }
     }
-    return results;
 }

@@ -21,9 +21,10 @@ class IsolatedRun {
     // The work's output; nothing when the work gave nothing, threw, crashed or ran past `limit` (the
     // child is then killed). When no child process can be made the work runs in this process.
     static std::optional<std::string> output(const Work& work, std::chrono::milliseconds limit);
-    // The same for several works, each in its own child, at most `parallel` children at once, each
-    // with its own `limit` from its start; the outputs in the order of the works.
-    static std::vector<std::optional<std::string>> outputs(const std::vector<Work>& works,
-                                                           std::chrono::milliseconds limit,
-                                                           unsigned parallel);
+    // Several works, each in its own child, at most `parallel` children at once, each with its own
+    // `limit` from its start. Each output (or nothing) is handed to `take` with its work's index as
+    // soon as its child is over, while the others run on.
+    using Taker = std::function<void(size_t work, std::optional<std::string> output)>;
+    static void eachOutput(const std::vector<Work>& works, std::chrono::milliseconds limit, unsigned parallel,
+                           const Taker& take);
 };

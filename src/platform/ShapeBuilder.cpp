@@ -197,13 +197,12 @@ std::vector<osg::ref_ptr<osg::Node>> ShapeBuilder::fromFiles(
     for (const auto& [size, i] : sizeAndFile) {
         works.emplace_back([&file = files[i], native] { return readAsNative(file, *native); });
     }
-    std::vector<std::optional<std::string>> outputs =
-        IsolatedRun::outputs(works, kReadLimit, parallelReads());
-    for (size_t k = 0; k < outputs.size(); ++k) {
-        if (outputs[k]) {
-            shapes[sizeAndFile[k].second] = prepared(fromNative(std::move(*outputs[k]), *native));
-        }
-    }
+    IsolatedRun::eachOutput(
+        works, kReadLimit, parallelReads(), [&](size_t work, std::optional<std::string> output) {
+            if (output) {
+                shapes[sizeAndFile[work].second] = prepared(fromNative(std::move(*output), *native));
+            }
+        });
     return shapes;
 }
 

@@ -80,12 +80,14 @@ TEST(IsolatedRun, RunsWorksInParallelChildren) {
     const std::vector<IsolatedRun::Work> works = {together("a"),
                                                   []() -> std::optional<std::string> { std::abort(); },
                                                   together("b"), forever, together("c")};
-    const auto outputs = IsolatedRun::outputs(works, 2s, 5);
-    ASSERT_EQ(outputs.size(), works.size());
+    std::vector<std::optional<std::string>> outputs(works.size(), "not handed over");
+    IsolatedRun::eachOutput(works, 2s, 5, [&](size_t work, std::optional<std::string> output) {
+        EXPECT_EQ(outputs.at(work), "not handed over") << work;
+        outputs.at(work) = std::move(output);
+    });
     EXPECT_EQ(outputs[0], "a");
     EXPECT_EQ(outputs[1], std::nullopt);
     EXPECT_EQ(outputs[2], "b");
     EXPECT_EQ(outputs[3], std::nullopt);
     EXPECT_EQ(outputs[4], "c");
-    EXPECT_TRUE(IsolatedRun::outputs({}, 1s, 2).empty());
 }
