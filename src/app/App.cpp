@@ -5,10 +5,13 @@
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
 #include "app/TracesWindow.h"
+#include "controls/Transmitter.h"
 #include "platform/Desktop.h"
 #include "platform/NilObjectException.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "world/Helicopter.h"
+#include "world/Scenery.h"
 
 namespace {
 
@@ -103,4 +106,14 @@ void App::createPilot() {
 }
 void App::createDisplay() {
     display_ = makeRef<Display>();
+}
+
+void App::createTransmitter() {
+    transmitter_ = makeRef<Transmitter>();
+    // The hover value: the collective at which the rotor's thrust equals the helicopter's weight.
+    transmitter_->setMainRotorThrottleAndPitchPosition(helicopter_->getMass() * scenery_->getGravityLength());
+}
+
+void App::applyControls() {
+    transmitter_->applyControls();
 }

@@ -12,13 +12,15 @@
 #include "app/Gyroscope.h"
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
+#include "controls/Transmitter.h"
 #include "platform/FakeScreenModes.h"
 
 namespace {
 
 // A main display with three modes, the second current, that records switches.
 struct ThreeModes : FakeScreenModes {
-    ThreeModes() : FakeScreenModes({{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}}, 1) {
+    ThreeModes()
+        : FakeScreenModes({{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}}, 1) {
         ScreenModes::setCurrent(this);
     }
     ~ThreeModes() override { ScreenModes::setCurrent(nullptr); }
@@ -35,6 +37,7 @@ class Preferences : public ::testing::Test {
         unsetenv("XDG_CONFIG_HOME");
     }
     void build() {
+        app.setTransmitter(makeRef<Transmitter>());
         app.createGyroscope();
         app.createPilot();
         app.createDisplay();
@@ -83,6 +86,7 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
               "APPLICATIONVERSION = 1.0\n"
               "SCENERYFOLDERITEMNAME = Hills = high\n"
               "HELICOPTERFOLDERITEMNAME = Robinson R22\n"
+              "TRANSMITTER_TYPE = 0\n"
               "GYROSCOPEMODE = 1\n"
               "PILOTHEIGHT = 1.75\n"
               "PILOTSIGHT = 1\n"
@@ -143,7 +147,12 @@ TEST_F(Preferences, DisplayModeSwitchAtStart) {
 }
 
 TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
-    config.write("Vantorra", "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nWIDTH = 900\nSOUND = 1\n");
+    // The transmitter block of the stored type, in its own order; keys of the other type are dropped.
+    config.write("Vantorra",
+                 "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nWIDTH = 900\nSOUND = 1\n"
+                 "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
+                 "LEFT_DIRECTION_OF_LEFT_CONTROLS_GAIN = 3\nTRANSMITTER_TYPE = 2\n"
+                 "HORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n");
     PreferencesModule::loadPreferences();
     app.createPilot();  // start-up stopped before the other objects were made
     app.getPilot()->setSight(1);
@@ -151,6 +160,8 @@ TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
     EXPECT_EQ(saved(),
               "APPLICATIONNAME = Vantorra\nAPPLICATIONVERSION = 1.0\n"
               "SCENERYFOLDERITEMNAME = Mount Pleasant field\nHELICOPTERFOLDERITEMNAME = Robinson R22\n"
+              "TRANSMITTER_TYPE = 2\nHORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n"
+              "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
               "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\nSOUND = 1\n");
 }
 
