@@ -3,9 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/QtApplication.h"
+// after the wrapper
 #include <QKeyEvent>
+#include <QTest>
 #include <functional>
 
+#include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
@@ -14,8 +18,6 @@
 #include "controls/ExtendedGameInputElement.h"
 #include "platform/Clock.h"
 #include "platform/GameInputManager.h"
-#include "platform/Keyboard.h"
-#include "platform/QtApplication.h"
 
 namespace {
 
@@ -39,20 +41,20 @@ void sendKey(QEvent::Type type, int qtKey) {
     QCoreApplication::sendEvent(&receiver, &event);
 }
 
-class InputElementBinding : public ::testing::Test {
+class InputElementBinding : public InputTest {
   protected:
     void SetUp() override {
-        if (VirtualJoystick::connectedCount() != 0) {
-            GTEST_SKIP() << "a joystick is connected to this machine";
+        InputTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
-        Keyboard::install();
-        Keyboard::clear();
         warningsBefore = TracesWindow::instance().rowCount();
     }
     void TearDown() override {
         Clock::setCurrent(nullptr);
-        Keyboard::clear();
-        QCoreApplication::processEvents();
+        InputTest::TearDown();
+        // Let the warnings window finish the work it queued, which would hold up a later wait.
+        QTest::qWait(20);
     }
     std::vector<std::string> newWarnings() const {
         std::vector<std::string> rows;

@@ -4,10 +4,15 @@
 
 #include <gtest/gtest.h>
 
+#include "platform/QtApplication.h"
+// after the wrapper
+#include <QTest>
+
 #include <functional>
 #include <limits>
 #include <sstream>
 
+#include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
 #include "VirtualJoystick.h"
@@ -15,8 +20,6 @@
 #include "app/CommonPreferencesModule.h"
 #include "app/TracesWindow.h"
 #include "controls/Transmitter.h"
-#include "platform/Keyboard.h"
-#include "platform/QtApplication.h"
 #include "platform/TextOutputStream.h"
 
 namespace {
@@ -83,18 +86,22 @@ std::vector<std::string> lines(const std::string& text) {
     return out;
 }
 
-class TransmitterBlock : public ::testing::Test {
+class TransmitterBlock : public InputTest {
   protected:
     void SetUp() override {
-        if (VirtualJoystick::connectedCount() != 0) {
-            GTEST_SKIP() << "a joystick is connected to this machine";
+        InputTest::SetUp();
+        if (IsSkipped()) {
+            return;
         }
         CommonPreferencesModule::resetForTesting();
-        Keyboard::install();
-        Keyboard::clear();
         warningsBefore = TracesWindow::instance().rowCount();
     }
-    void TearDown() override { CommonPreferencesModule::resetForTesting(); }
+    void TearDown() override {
+        CommonPreferencesModule::resetForTesting();
+        InputTest::TearDown();
+        // Let the warnings window finish the work it queued, which would hold up a later wait.
+        QTest::qWait(20);
+    }
 
     // Merges text into the shared settings dictionary, as a loaded file does.
     void merge(const std::string& text) {
