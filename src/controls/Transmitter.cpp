@@ -4,6 +4,7 @@
 
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
+#include "platform/JoystickSubsystem.h"
 #include "platform/Keyboard.h"
 #include "platform/Number.h"
 #include "platform/TextOutputStream.h"
@@ -203,6 +204,8 @@ void Transmitter::move(Command command, double value) {
 }
 
 void Transmitter::applyDigitalDeviceControls() {
+    // The elements are read at one moment: the devices' state is brought up to date once a frame.
+    const JoystickSubsystem::SameMoment oneReading;
     // Every step runs in every frame, so opposite inputs held together cancel.
     move(Command::kYaw, valueOf(leftDirectionOfLeftControls_));
     move(Command::kYaw, -valueOf(rightDirectionOfLeftControls_));
@@ -215,6 +218,7 @@ void Transmitter::applyDigitalDeviceControls() {
 }
 
 void Transmitter::applyAnalogDeviceControls() {
+    const JoystickSubsystem::SameMoment oneReading;
     move(Command::kYaw, valueOf(horizontalDirectionOfLeftControls_));
     // The collective follows the stick's position: set absolutely, without the frame time.
     mainRotorThrottleAndPitchPosition_ = valueOf(verticalDirectionOfLeftControls_) *
