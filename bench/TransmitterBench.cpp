@@ -14,6 +14,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <initializer_list>
 #include <string>
 
 #include "app/App.h"
@@ -66,6 +67,15 @@ void detach(SDL_Joystick* joystick) {
     }
 }
 
+// An application whose helicopter the commands turn, at 25 frames a second.
+struct BenchApp {
+    App app;
+    BenchApp() {
+        app.setHelicopter(loadHelicopter());
+        app.numberOfSecondsPerFrame_ = 0.04;
+    }
+};
+
 void run(benchmark::State& state, Transmitter& transmitter) {
     for (auto _ : state) {
         transmitter.applyControls();
@@ -74,9 +84,7 @@ void run(benchmark::State& state, Transmitter& transmitter) {
 }
 
 void BM_DefaultKeyboard(benchmark::State& state) {
-    App app;
-    app.setHelicopter(loadHelicopter());
-    app.numberOfSecondsPerFrame_ = 0.04;
+    BenchApp bench;
     Keyboard::install();
     for (int key : {KEY_A, KEY_D, KEY_W, KEY_X, KEY_K, KEY_SEMICOLON, KEY_O, KEY_COMMA}) {
         QObject receiver;
@@ -89,62 +97,55 @@ void BM_DefaultKeyboard(benchmark::State& state) {
 }
 BENCHMARK(BM_DefaultKeyboard);
 
-void BM_DigitalDevice(benchmark::State& state) {
-    App app;
-    app.setHelicopter(loadHelicopter());
-    app.numberOfSecondsPerFrame_ = 0.04;
-    SDL_Joystick* pad = attachJoystick("Bench pad", 0, 8);
+// A virtual device with every button pressed and every axis off centre, its inputs given to the fields.
+struct Input {
+    Field field;
+    const char* element;
+};
+void runDevice(benchmark::State& state, int32_t type, int axes, int buttons,
+               std::initializer_list<Input> inputs) {
+    BenchApp bench;
+    SDL_Joystick* device = attachJoystick("Bench device", axes, buttons);
+    for (int button = 0; button < buttons; ++button) {
+        SDL_JoystickSetVirtualButton(device, button, SDL_PRESSED);
+    }
+    for (int axis = 0; axis < axes; ++axis) {
+        SDL_JoystickSetVirtualAxis(device, axis, 12000);
+    }
     {
         Transmitter transmitter;
-        transmitter.setType(1);
-        const Field fields[] = {
-            &Transmitter::leftDirectionOfLeftControls_,  &Transmitter::rightDirectionOfLeftControls_,
-            &Transmitter::upDirectionOfLeftControls_,    &Transmitter::downDirectionOfLeftControls_,
-            &Transmitter::leftDirectionOfRightControls_, &Transmitter::rightDirectionOfRightControls_,
-            &Transmitter::upDirectionOfRightControls_,   &Transmitter::downDirectionOfRightControls_,
-        };
-        int button = 0;
-        for (Field field : fields) {
-            SDL_JoystickSetVirtualButton(pad, button, SDL_PRESSED);
-            transmitter.*field = makeRef<ExtendedGameInputElement>(
-                "Bench pad", "Button #" + std::to_string(++button), transmitter.gameInputManager_, "");
-            if (!(transmitter.*field)->isValid()) {
-                state.SkipWithError("the virtual pad was not found");
+        transmitter.setType(type);
+        for (const Input& input : inputs) {
+            transmitter.*input.field = makeRef<ExtendedGameInputElement>("Bench device", input.element,
+                                                                         transmitter.gameInputManager_, "");
+            if (!(transmitter.*input.field)->isValid()) {
+                state.SkipWithError("the virtual device was not found");
             }
         }
         run(state, transmitter);
     }
-    detach(pad);
+    detach(device);
+}
+
+void BM_DigitalDevice(benchmark::State& state) {
+    runDevice(state, 1, 0, 8,
+              {{&Transmitter::leftDirectionOfLeftControls_, "Button #1"},
+               {&Transmitter::rightDirectionOfLeftControls_, "Button #2"},
+               {&Transmitter::upDirectionOfLeftControls_, "Button #3"},
+               {&Transmitter::downDirectionOfLeftControls_, "Button #4"},
+               {&Transmitter::leftDirectionOfRightControls_, "Button #5"},
+               {&Transmitter::rightDirectionOfRightControls_, "Button #6"},
+               {&Transmitter::upDirectionOfRightControls_, "Button #7"},
+               {&Transmitter::downDirectionOfRightControls_, "Button #8"}});
 }
 BENCHMARK(BM_DigitalDevice);
 
 void BM_DualAnalogDevice(benchmark::State& state) {
-    App app;
-    app.setHelicopter(loadHelicopter());
-    app.numberOfSecondsPerFrame_ = 0.04;
-    SDL_Joystick* sticks = attachJoystick("Bench sticks", 4, 0);
-    {
-        Transmitter transmitter;
-        transmitter.setType(2);
-        const std::pair<Field, const char*> axes[] = {
-            {&Transmitter::horizontalDirectionOfLeftControls_, "X-Axis"},
-            {&Transmitter::verticalDirectionOfLeftControls_, "Y-Axis"},
-            {&Transmitter::horizontalDirectionOfRightControls_, "Z-Axis"},
-            {&Transmitter::verticalDirectionOfRightControls_, "X-Rotation"},
-        };
-        int axis = 0;
-        for (const auto& [field, name] : axes) {
-            SDL_JoystickSetVirtualAxis(sticks, axis++, 12000);
-            transmitter.*field =
-                makeRef<ExtendedGameInputElement>("Bench sticks", name, transmitter.gameInputManager_, "");
-            (transmitter.*field)->setHardwareResolution(1);
-            if (!(transmitter.*field)->isValid()) {
-                state.SkipWithError("the virtual sticks were not found");
-            }
-        }
-        run(state, transmitter);
-    }
-    detach(sticks);
+    runDevice(state, 2, 4, 0,
+              {{&Transmitter::horizontalDirectionOfLeftControls_, "X-Axis"},
+               {&Transmitter::verticalDirectionOfLeftControls_, "Y-Axis"},
+               {&Transmitter::horizontalDirectionOfRightControls_, "Z-Axis"},
+               {&Transmitter::verticalDirectionOfRightControls_, "X-Rotation"}});
 }
 BENCHMARK(BM_DualAnalogDevice);
 

@@ -14,6 +14,7 @@
 #include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
+#include "TransmitterInputs.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
@@ -38,8 +39,6 @@ void sendKey(QEvent::Type type, int evdev, int qtKey) {
     QCoreApplication::sendEvent(&receiver, &event);
 }
 
-using Field = Ref<ExtendedGameInputElement> Transmitter::*;
-
 class ControlMapping : public InputTest {
   protected:
     void SetUp() override {
@@ -61,12 +60,19 @@ class ControlMapping : public InputTest {
         helicopter->loadBodyFile(copter);
         app.setHelicopter(helicopter);
         app.numberOfSecondsPerFrame_ = kFrame;
-        transmitter = makeRef<Transmitter>();
-        transmitter->setMainRotorThrottleAndPitchPosition(kHover);
+        rebuildTransmitter();
     }
     void TearDown() override {
         CommonPreferencesModule::resetForTesting();
         InputTest::TearDown();
+    }
+
+    // A new transmitter at hover, built from the dictionary; its manager, made once the old one is
+    // gone, lists the devices connected now.
+    void rebuildTransmitter() {
+        transmitter = nullptr;
+        transmitter = makeRef<Transmitter>();
+        transmitter->setMainRotorThrottleAndPitchPosition(kHover);
     }
 
     // Checks that one frame gave exactly the one command, of that size (radians or newtons).
@@ -161,35 +167,21 @@ TEST_F(ControlMapping, DefaultKeyboardOppositeKeysCancelAndFrameTimesAddUp) {
 
 TEST_F(ControlMapping, DigitalDeviceButtonsWithTheirSigns) {
     VirtualJoystick pad("Pad", 0, 8);
-    transmitter = nullptr;  // a new manager, made once the old one is gone, lists the pad
-    transmitter = makeRef<Transmitter>();
-    transmitter->setMainRotorThrottleAndPitchPosition(kHover);
+    rebuildTransmitter();
     transmitter->setType(1);
     // Unbound, as a type 0 transmitter built them: nothing moves.
     expectOneFrameGives(Command::kNone, 0);
 
+    // Button k drives the field k of the digital fields (left, right, up, down of each stick).
     struct Case {
-        Field field;
         Command command;
         double sign;
     } cases[] = {
-        {&Transmitter::leftDirectionOfLeftControls_, Command::kYaw, 1},
-        {&Transmitter::rightDirectionOfLeftControls_, Command::kYaw, -1},
-        {&Transmitter::upDirectionOfLeftControls_, Command::kCollective, 1},
-        {&Transmitter::downDirectionOfLeftControls_, Command::kCollective, -1},
-        {&Transmitter::leftDirectionOfRightControls_, Command::kRoll, -1},
-        {&Transmitter::rightDirectionOfRightControls_, Command::kRoll, 1},
-        {&Transmitter::upDirectionOfRightControls_, Command::kPitch, 1},
-        {&Transmitter::downDirectionOfRightControls_, Command::kPitch, -1},
+        {Command::kYaw, 1},   {Command::kYaw, -1}, {Command::kCollective, 1}, {Command::kCollective, -1},
+        {Command::kRoll, -1}, {Command::kRoll, 1}, {Command::kPitch, 1},      {Command::kPitch, -1},
     };
+    ASSERT_TRUE(transmitter_test::assignButtons(*transmitter, "Pad"));
     int button = 0;
-    for (const Case& c : cases) {
-        // Assigned as the transmitter window does: a new element with its defaults in the field.
-        transmitter.get()->*c.field = makeRef<ExtendedGameInputElement>(
-            "Pad", "Button #" + std::to_string(++button), transmitter->gameInputManager_, "");
-        ASSERT_TRUE((transmitter.get()->*c.field)->isValid());
-    }
-    button = 0;
     for (const Case& c : cases) {
         SCOPED_TRACE(button);
         const double unit = c.command == Command::kYaw          ? kTail
@@ -216,24 +208,12 @@ TEST_F(ControlMapping, DigitalDeviceButtonsWithTheirSigns) {
 
 TEST_F(ControlMapping, DualAnalogAxesAndTheAbsoluteCollective) {
     VirtualJoystick sticks("Sticks", 4, 0);
-    transmitter = nullptr;  // a new manager, made once the old one is gone, lists the sticks
-    transmitter = makeRef<Transmitter>();
-    transmitter->setMainRotorThrottleAndPitchPosition(kHover);
+    rebuildTransmitter();
     // The type alone changes: the axis elements are unbound and read 0, so the collective drops to 0.
     transmitter->setType(2);
     expectOneFrameGives(Command::kCollective, -kHover);
-
-    const std::pair<Field, const char*> axes[] = {
-        {&Transmitter::horizontalDirectionOfLeftControls_, "X-Axis"},
-        {&Transmitter::verticalDirectionOfLeftControls_, "Y-Axis"},
-        {&Transmitter::horizontalDirectionOfRightControls_, "Z-Axis"},
-        {&Transmitter::verticalDirectionOfRightControls_, "X-Rotation"},
-    };
-    for (const auto& [field, name] : axes) {
-        transmitter.get()->*field =
-            makeRef<ExtendedGameInputElement>("Sticks", name, transmitter->gameInputManager_, "");
-        ASSERT_TRUE((transmitter.get()->*field)->isValid()) << name;
-    }
+    // Axes 0 to 3: yaw, collective, roll, pitch.
+    ASSERT_TRUE(transmitter_test::assignAxes(*transmitter, "Sticks"));
     // Readings at resolution 0 are curve indices: the default curve gives (i - 5) / 2, truncated.
     struct Case {
         int axis;
@@ -270,9 +250,7 @@ TEST_F(ControlMapping, DualAnalogAxesAndTheAbsoluteCollective) {
 
 TEST_F(ControlMapping, EmptyFieldsAfterAnUnknownTypeReadZero) {
     CommonPreferencesModule::loadFile(makeRef<FolderItem>(folder.write("t.txt", "TRANSMITTER_TYPE = 7\n")));
-    transmitter = nullptr;
-    transmitter = makeRef<Transmitter>();
-    transmitter->setMainRotorThrottleAndPitchPosition(kHover);
+    rebuildTransmitter();
     expectOneFrameGives(Command::kNone, 0);  // reported instead
     EXPECT_EQ(desktop.messages, (std::vector<std::string>(2, "The transmitter type 7 is unknown.")));
     transmitter->setType(1);

@@ -10,30 +10,17 @@
 #include <functional>
 
 #include "InputTest.h"
+#include "SteppingClock.h"
 #include "RecordingDesktop.h"
+#include "TraceRows.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
 #include "app/MessageWindow.h"
-#include "app/TracesWindow.h"
 #include "controls/ExtendedGameInputElement.h"
 #include "platform/Clock.h"
 #include "platform/GameInputManager.h"
 
 namespace {
-
-// Fake time that runs the test's action at every polling step of a wait.
-class SteppingClock : public FakeClock {
-  public:
-    std::function<void(int step)> onStep;
-    int steps = 0;
-
-    void delay(double seconds) override {
-        FakeClock::delay(seconds);
-        if (onStep) {
-            onStep(++steps);
-        }
-    }
-};
 
 void sendKey(QEvent::Type type, int qtKey) {
     QObject receiver;
@@ -48,7 +35,6 @@ class InputElementBinding : public InputTest {
         if (IsSkipped()) {
             return;
         }
-        warningsBefore = TracesWindow::instance().rowCount();
     }
     void TearDown() override {
         Clock::setCurrent(nullptr);
@@ -56,17 +42,10 @@ class InputElementBinding : public InputTest {
         // Let the warnings window finish the work it queued, which would hold up a later wait.
         QTest::qWait(20);
     }
-    std::vector<std::string> newWarnings() const {
-        std::vector<std::string> rows;
-        for (int i = warningsBefore; i < TracesWindow::instance().rowCount(); ++i) {
-            rows.push_back(TracesWindow::instance().row(i));
-        }
-        return rows;
-    }
 
     RecordingDesktop desktop;
     App app;
-    int warningsBefore = 0;
+    TraceRows warnings;
 };
 
 const char* const kPrompt =
@@ -95,7 +74,7 @@ TEST_F(InputElementBinding, ByNamesTheLastMatchWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + "/" + c.element);
-        warningsBefore = TracesWindow::instance().rowCount();
+        warnings = TraceRows();
         ExtendedGameInputElement element(c.device, c.element, manager, "Tail rotor pitch (increase)");
         EXPECT_EQ(element.isValid(), c.boundDevice != nullptr);
         EXPECT_EQ(element.getHardwareValue(), c.hardwareValue);
@@ -103,11 +82,11 @@ TEST_F(InputElementBinding, ByNamesTheLastMatchWins) {
         if (c.boundDevice != nullptr) {
             EXPECT_EQ(element.getDeviceName(), c.boundDevice);
             EXPECT_EQ(element.getType(), 2);
-            EXPECT_TRUE(newWarnings().empty());
+            EXPECT_TRUE(warnings.rows().empty());
         } else {
             EXPECT_EQ(element.getDeviceName(), "None");
             EXPECT_EQ(element.getType(), 0);
-            EXPECT_EQ(newWarnings(),
+            EXPECT_EQ(warnings.rows(),
                       std::vector<std::string>{
                           std::string("The game input element \"") + c.element +
                           "\" of the game input device \"" + c.device +
@@ -140,7 +119,7 @@ TEST_F(InputElementBinding, WithoutManagerNothingIsSetNotEvenTheGain) {
         EXPECT_EQ(element->getValue(), 0.0);
     }
     EXPECT_EQ(desktop.messages, std::vector<std::string>(2, "The Game Input Manager does not exist."));
-    EXPECT_TRUE(newWarnings().empty());
+    EXPECT_TRUE(warnings.rows().empty());
 }
 
 TEST_F(InputElementBinding, WaitingBindsWhatIsPressedWhileThePromptShows) {

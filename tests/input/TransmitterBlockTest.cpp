@@ -15,34 +15,19 @@
 #include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
+#include "TraceRows.h"
+#include "TransmitterInputs.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
-#include "app/TracesWindow.h"
 #include "controls/Transmitter.h"
 #include "platform/TextOutputStream.h"
 
 namespace {
 
-using Field = Ref<ExtendedGameInputElement> Transmitter::*;
-
-// The element key prefixes and fields of each type, in the order of their blocks.
-const std::vector<std::pair<std::string, Field>> kDigitalFields = {
-    {"LEFT_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::leftDirectionOfLeftControls_},
-    {"RIGHT_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::rightDirectionOfLeftControls_},
-    {"UP_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::upDirectionOfLeftControls_},
-    {"DOWN_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::downDirectionOfLeftControls_},
-    {"LEFT_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::leftDirectionOfRightControls_},
-    {"RIGHT_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::rightDirectionOfRightControls_},
-    {"UP_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::upDirectionOfRightControls_},
-    {"DOWN_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::downDirectionOfRightControls_},
-};
-const std::vector<std::pair<std::string, Field>> kAnalogFields = {
-    {"HORIZONTAL_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::horizontalDirectionOfLeftControls_},
-    {"VERTICAL_DIRECTION_OF_LEFT_CONTROLS", &Transmitter::verticalDirectionOfLeftControls_},
-    {"HORIZONTAL_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::horizontalDirectionOfRightControls_},
-    {"VERTICAL_DIRECTION_OF_RIGHT_CONTROLS", &Transmitter::verticalDirectionOfRightControls_},
-};
+using transmitter_test::Field;
+using transmitter_test::kAnalogFields;
+using transmitter_test::kDigitalFields;
 
 std::vector<Field> allFields() {
     std::vector<Field> fields;
@@ -94,7 +79,6 @@ class TransmitterBlock : public InputTest {
             return;
         }
         CommonPreferencesModule::resetForTesting();
-        warningsBefore = TracesWindow::instance().rowCount();
     }
     void TearDown() override {
         CommonPreferencesModule::resetForTesting();
@@ -113,18 +97,11 @@ class TransmitterBlock : public InputTest {
         EXPECT_TRUE(stream->close());
         return folder.read("saved.txt");
     }
-    std::vector<std::string> newWarnings() const {
-        std::vector<std::string> rows;
-        for (int i = warningsBefore; i < TracesWindow::instance().rowCount(); ++i) {
-            rows.push_back(TracesWindow::instance().row(i));
-        }
-        return rows;
-    }
 
     TemporaryFolder folder;
     RecordingDesktop desktop;
     App app;
-    int warningsBefore = 0;
+    TraceRows warnings;
 };
 
 }  // namespace
@@ -139,7 +116,7 @@ TEST_F(TransmitterBlock, WithNothingStoredTheDefaultKeyboard) {
     }
     EXPECT_EQ(saved(transmitter), "TRANSMITTER_TYPE = 0\n");
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_TRUE(newWarnings().empty());
+    EXPECT_TRUE(warnings.rows().empty());
 }
 
 TEST_F(TransmitterBlock, DigitalDeviceBlock) {
@@ -197,7 +174,7 @@ TEST_F(TransmitterBlock, DigitalDeviceBlock) {
     EXPECT_EQ(all[1 + 262], "LEFT_DIRECTION_OF_LEFT_CONTROLS_RESPONSE_CURVE_AT_INDEX_127 = 254");
     EXPECT_EQ(all.back(), "DOWN_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_127 = 0");
     EXPECT_TRUE(desktop.messages.empty());
-    EXPECT_TRUE(newWarnings().empty());
+    EXPECT_TRUE(warnings.rows().empty());
 }
 
 TEST_F(TransmitterBlock, DualAnalogRoundTripThroughATransmitterFile) {
@@ -315,17 +292,17 @@ TEST_F(TransmitterBlock, ADeviceThatIsNotConnectedKeepsItsSettings) {
     Transmitter transmitter;
     ASSERT_EQ(transmitter.getType(), 1);
     // Warned about in the order the elements are built, and left unbound with their defaults.
-    const std::vector<std::string> warnings = newWarnings();
-    ASSERT_EQ(warnings.size(), 8u);
+    const std::vector<std::string> rows = warnings.rows();
+    ASSERT_EQ(rows.size(), 8u);
     EXPECT_EQ(
-        warnings[0],
+        rows[0],
         "The game input element \"Button #1\" of the game input device \"Gone pad\" (configured for the "
         "function \"Tail rotor pitch (increase)\") could not be found.");
     EXPECT_EQ(
-        warnings[2],
+        rows[2],
         "The game input element \"Button #3\" of the game input device \"Gone pad\" (configured for the "
         "function \"Main rotor throttle and pitch (increase)\") could not be found.");
-    EXPECT_EQ(warnings[7],
+    EXPECT_EQ(rows[7],
               "The game input element \"\" of the game input device \"\" (configured for the function \"Main "
               "rotor longitudinal tilt (backward)\") could not be found.");
     for (const auto& [prefix, field] : kDigitalFields) {

@@ -18,6 +18,7 @@
 #include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
+#include "TransmitterInputs.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
@@ -175,18 +176,9 @@ TEST_F(Flying, AVirtualJoystickFliesItAsADualAnalogDevice) {
     // 16 bits, and the collective's automatic trim (hover over lift).
     Transmitter& transmitter = *app.getTransmitter();
     transmitter.setType(2);
-    using Field = Ref<ExtendedGameInputElement> Transmitter::*;
-    const std::pair<Field, const char*> axes[] = {
-        {&Transmitter::horizontalDirectionOfLeftControls_, "X-Axis"},
-        {&Transmitter::verticalDirectionOfLeftControls_, "Y-Axis"},
-        {&Transmitter::horizontalDirectionOfRightControls_, "Z-Axis"},
-        {&Transmitter::verticalDirectionOfRightControls_, "X-Rotation"},
-    };
-    for (const auto& [field, name] : axes) {
-        auto element = makeRef<ExtendedGameInputElement>("Sticks", name, transmitter.gameInputManager_, "");
-        ASSERT_TRUE(element->isValid()) << name;
-        element->setHardwareResolution(1);
-        transmitter.*field = element;
+    ASSERT_TRUE(transmitter_test::assignAxes(transmitter, "Sticks"));
+    for (const auto& entry : transmitter_test::kAnalogFields) {
+        (transmitter.*entry.second)->setHardwareResolution(1);
     }
     const double lift = helicopter().getMainRotorUnitaryAbsoluteLift();
     transmitter.verticalDirectionOfLeftControls_->setTrim(hover() / lift);
