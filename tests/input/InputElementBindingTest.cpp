@@ -10,8 +10,8 @@
 #include <functional>
 
 #include "InputTest.h"
-#include "SteppingClock.h"
 #include "RecordingDesktop.h"
+#include "SteppingClock.h"
 #include "TraceRows.h"
 #include "VirtualJoystick.h"
 #include "app/App.h"
