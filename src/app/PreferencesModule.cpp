@@ -12,6 +12,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Number.h"
 #include "platform/TextOutputStream.h"
+#include "world/Weather.h"
 
 namespace PreferencesModule {
 
@@ -81,6 +82,8 @@ void savePreferences() {
     stream->writeLine("HELICOPTERFOLDERITEMNAME = " + helicopterFolderItemName);
     writeBlock(*stream, app.getTransmitter(), Transmitter::storedParameterKeys());
     writeBlock(*stream, app.getGyroscope(), {"GYROSCOPEMODE"});
+    writeBlock(*stream, app.getWeather(),
+               {"WEATHERWINDDIRECTION", "WEATHERWINDSPEED", "WEATHERTURBULENCESINTENSITY"});
     writeBlock(*stream, app.getPilot(), {"PILOTHEIGHT", "PILOTSIGHT"});
     writeBlock(*stream, app.getDisplay(),
                {"RESOLUTIONNUMBER", "LEFT", "TOP", "WIDTH", "HEIGHT", "FULLSCREEN", "SOUND"});

@@ -14,6 +14,7 @@
 #include "app/PreferencesModule.h"
 #include "controls/Transmitter.h"
 #include "platform/FakeScreenModes.h"
+#include "world/Weather.h"
 
 namespace {
 
@@ -39,6 +40,7 @@ class Preferences : public ::testing::Test {
     void build() {
         app.setTransmitter(makeRef<Transmitter>());
         app.createGyroscope();
+        app.createWeather();
         app.createPilot();
         app.createDisplay();
     }
@@ -78,6 +80,7 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
     PreferencesModule::sceneryFolderItemName = "Hills = high";
     app.getGyroscope()->setMode(1);
     app.getPilot()->setSight(1);
+    app.getWeather()->setWindSpeed(3.5);
     app.getDisplay()->setLeft(-1);
     app.getDisplay()->setWidth(800);
     PreferencesModule::savePreferences();
@@ -88,6 +91,9 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
               "HELICOPTERFOLDERITEMNAME = Robinson R22\n"
               "TRANSMITTER_TYPE = 0\n"
               "GYROSCOPEMODE = 1\n"
+              "WEATHERWINDDIRECTION = 0\n"
+              "WEATHERWINDSPEED = 3.5\n"
+              "WEATHERTURBULENCESINTENSITY = 0\n"
               "PILOTHEIGHT = 1.75\n"
               "PILOTSIGHT = 1\n"
               "RESOLUTIONNUMBER = 1\n"
@@ -149,7 +155,8 @@ TEST_F(Preferences, DisplayModeSwitchAtStart) {
 TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
     // The transmitter block of the stored type, in its own order; keys of the other type are dropped.
     config.write("Vantorra",
-                 "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nWIDTH = 900\nSOUND = 1\n"
+                 "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nWEATHERTURBULENCESINTENSITY =\nPILOTHEIGHT = 1.5\n"
+                 "WIDTH = 900\nSOUND = 1\n"
                  "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
                  "LEFT_DIRECTION_OF_LEFT_CONTROLS_GAIN = 3\nTRANSMITTER_TYPE = 2\n"
                  "HORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n");
@@ -162,7 +169,8 @@ TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
               "SCENERYFOLDERITEMNAME = Mount Pleasant field\nHELICOPTERFOLDERITEMNAME = Robinson R22\n"
               "TRANSMITTER_TYPE = 2\nHORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n"
               "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
-              "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\nSOUND = 1\n");
+              "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\n"
+              "SOUND = 1\n");
 }
 
 TEST_F(Preferences, NoPreferencesFolder) {
