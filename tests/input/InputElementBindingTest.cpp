@@ -12,8 +12,8 @@
 #include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "SteppingClock.h"
-#include "TraceRows.h"
 #include "VirtualJoystick.h"
+#include "WorldTestSupport.h"
 #include "app/App.h"
 #include "app/MessageWindow.h"
 #include "controls/ExtendedGameInputElement.h"
@@ -45,7 +45,7 @@ class InputElementBinding : public InputTest {
 
     RecordingDesktop desktop;
     App app;
-    TraceRows warnings;
+    world_test::TraceRows warnings;
 };
 
 const char* const kPrompt =
@@ -74,7 +74,7 @@ TEST_F(InputElementBinding, ByNamesTheLastMatchWins) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + "/" + c.element);
-        warnings = TraceRows();
+        warnings = world_test::TraceRows();
         ExtendedGameInputElement element(c.device, c.element, manager, "Tail rotor pitch (increase)");
         EXPECT_EQ(element.isValid(), c.boundDevice != nullptr);
         EXPECT_EQ(element.getHardwareValue(), c.hardwareValue);

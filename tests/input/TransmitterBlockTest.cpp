@@ -15,9 +15,9 @@
 #include "InputTest.h"
 #include "RecordingDesktop.h"
 #include "TemporaryFolder.h"
-#include "TraceRows.h"
 #include "TransmitterInputs.h"
 #include "VirtualJoystick.h"
+#include "WorldTestSupport.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
 #include "controls/Transmitter.h"
@@ -101,7 +101,7 @@ class TransmitterBlock : public InputTest {
     TemporaryFolder folder;
     RecordingDesktop desktop;
     App app;
-    TraceRows warnings;
+    world_test::TraceRows warnings;
 };
 
 }  // namespace
