@@ -5,6 +5,7 @@
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
 #include "app/TracesWindow.h"
+#include "controls/Transmitter.h"
 #include "platform/Desktop.h"
 #include "platform/FolderItem.h"
 #include "platform/NilObjectException.h"
@@ -172,4 +173,14 @@ void App::createPilot() {
 }
 void App::createDisplay() {
     display_ = makeRef<Display>();
+}
+
+void App::createTransmitter() {
+    transmitter_ = makeRef<Transmitter>();
+    // The hover value: the collective at which the rotor's thrust equals the helicopter's weight.
+    transmitter_->setMainRotorThrottleAndPitchPosition(helicopter_->getMass() * scenery_->getGravityLength());
+}
+
+void App::applyControls() {
+    transmitter_->applyControls();
 }

@@ -1,12 +1,13 @@
 #include "app/PreferencesModule.h"
 
-#include <initializer_list>
+#include <vector>
 
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
 #include "app/Display.h"
 #include "app/Gyroscope.h"
 #include "app/Pilot.h"
+#include "controls/Transmitter.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/FolderItem.h"
 #include "platform/Number.h"
@@ -32,14 +33,14 @@ std::string storedText(const char* key, const char* defaultValue) {
 // that failed before making it), the values the dictionary holds for its keys are carried over, so
 // nothing the user stored is lost.
 template <class T>
-void writeBlock(TextOutputStream& stream, const Ref<T>& object, std::initializer_list<const char*> keys) {
+void writeBlock(TextOutputStream& stream, const Ref<T>& object, const std::vector<std::string>& keys) {
     if (object) {
         object->saveParameters(stream);
         return;
     }
-    for (const char* key : keys) {
+    for (const std::string& key : keys) {
         if (CommonPreferencesModule::isValueOfVariableDefined(key)) {
-            stream.writeLine(std::string(key) + " = " + CommonPreferencesModule::getStringOfVariable(key));
+            stream.writeLine(key + " = " + CommonPreferencesModule::getStringOfVariable(key));
         }
     }
 }
@@ -79,6 +80,7 @@ void savePreferences() {
                       platform::int32ToText(platform::minorVersion()));
     stream->writeLine("SCENERYFOLDERITEMNAME = " + sceneryFolderItemName);
     stream->writeLine("HELICOPTERFOLDERITEMNAME = " + helicopterFolderItemName);
+    writeBlock(*stream, app.getTransmitter(), Transmitter::storedParameterKeys());
     writeBlock(*stream, app.getGyroscope(), {"GYROSCOPEMODE"});
     writeBlock(*stream, app.getWeather(),
                {"WEATHERWINDDIRECTION", "WEATHERWINDSPEED", "WEATHERTURBULENCESINTENSITY"});

@@ -13,6 +13,8 @@ namespace {
 
 bool started = false;
 bool failed = false;
+int sameMoments = 0;             // SameMoment objects alive
+bool updatedThisMoment = false;  // the one update of the current SameMoment is done
 
 constexpr std::array<const char*, 8> kAxisNames = {"X-Axis",     "Y-Axis",     "Z-Axis", "X-Rotation",
                                                    "Y-Rotation", "Z-Rotation", "Slider", "Dial"};
@@ -77,8 +79,20 @@ bool JoystickSubsystem::start() {
 }
 
 void JoystickSubsystem::update() {
-    if (started) {
-        SDL_JoystickUpdate();
+    if (!started || (sameMoments > 0 && updatedThisMoment)) {
+        return;
+    }
+    SDL_JoystickUpdate();
+    updatedThisMoment = sameMoments > 0;
+}
+
+JoystickSubsystem::SameMoment::SameMoment() {
+    ++sameMoments;
+}
+
+JoystickSubsystem::SameMoment::~SameMoment() {
+    if (--sameMoments == 0) {
+        updatedThisMoment = false;
     }
 }
 

@@ -1,7 +1,8 @@
 #pragma once
 // Joysticks and gamepads through SDL2's joystick subsystem alone: no window, no event queue (its
 // events are switched off, so nothing piles up), no signal handlers (SIGINT and SIGTERM stay the
-// program's). The state is polled: every read of an element brings SDL's state up to date first.
+// program's). The state is polled: every read of an element brings SDL's state up to date first
+// (once for all the reads of a SameMoment).
 
 #include <memory>
 #include <string>
@@ -13,8 +14,18 @@ class JoystickSubsystem {
   public:
     // Starts the subsystem, once per process; false when SDL cannot (then there are no joysticks).
     static bool start();
-    // Brings the joysticks' state up to date and notices joysticks plugged in or out.
+    // Brings the joysticks' state up to date and notices joysticks plugged in or out; inside a
+    // SameMoment, only the first call does.
     static void update();
+    // While one lives, element reads share a single update (each costs a system call or more): for a
+    // caller that reads several elements at one moment, such as a frame of control mapping.
+    class SameMoment {
+      public:
+        SameMoment();
+        ~SameMoment();
+        SameMoment(const SameMoment&) = delete;
+        SameMoment& operator=(const SameMoment&) = delete;
+    };
     // How many joysticks and gamepads are connected, keyboard-like ones included.
     static int connectedCount();
     // Every connected joystick or gamepad whose name does not contain "Keyboard" in any letter case,

@@ -13,27 +13,13 @@
 #include <limits>
 
 #include "InputTest.h"
+#include "SteppingClock.h"
 #include "VirtualJoystick.h"
 #include "platform/Clock.h"
 #include "platform/GameInputManager.h"
 #include "platform/Keyboard.h"
 
 namespace {
-
-// Fake time; at every delay (one polling step) it runs the test's action with the step's number.
-class SteppingClock : public FakeClock {
-  public:
-    std::function<void(int step)> onStep;
-    int steps = 0;
-
-    void delay(double seconds) override {
-        FakeClock::delay(seconds);
-        ++steps;
-        if (onStep) {
-            onStep(steps);
-        }
-    }
-};
 
 void postKey(QObject* receiver, QEvent::Type type, int qtKey, const QString& text = {}) {
     QCoreApplication::postEvent(receiver, new QKeyEvent(type, qtKey, Qt::NoModifier, text));

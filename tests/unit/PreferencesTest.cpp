@@ -12,6 +12,7 @@
 #include "app/Gyroscope.h"
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
+#include "controls/Transmitter.h"
 #include "platform/FakeScreenModes.h"
 #include "world/Weather.h"
 
@@ -19,7 +20,8 @@ namespace {
 
 // A main display with three modes, the second current, that records switches.
 struct ThreeModes : FakeScreenModes {
-    ThreeModes() : FakeScreenModes({{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}}, 1) {
+    ThreeModes()
+        : FakeScreenModes({{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}}, 1) {
         ScreenModes::setCurrent(this);
     }
     ~ThreeModes() override { ScreenModes::setCurrent(nullptr); }
@@ -36,6 +38,7 @@ class Preferences : public ::testing::Test {
         unsetenv("XDG_CONFIG_HOME");
     }
     void build() {
+        app.setTransmitter(makeRef<Transmitter>());
         app.createGyroscope();
         app.createWeather();
         app.createPilot();
@@ -86,6 +89,7 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
               "APPLICATIONVERSION = 1.0\n"
               "SCENERYFOLDERITEMNAME = Hills = high\n"
               "HELICOPTERFOLDERITEMNAME = Robinson R22\n"
+              "TRANSMITTER_TYPE = 0\n"
               "GYROSCOPEMODE = 1\n"
               "WEATHERWINDDIRECTION = 0\n"
               "WEATHERWINDSPEED = 3.5\n"
@@ -149,9 +153,13 @@ TEST_F(Preferences, DisplayModeSwitchAtStart) {
 }
 
 TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
+    // The transmitter block of the stored type, in its own order; keys of the other type are dropped.
     config.write("Vantorra",
                  "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nWEATHERTURBULENCESINTENSITY =\nPILOTHEIGHT = 1.5\n"
-                 "WIDTH = 900\nSOUND = 1\n");
+                 "WIDTH = 900\nSOUND = 1\n"
+                 "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
+                 "LEFT_DIRECTION_OF_LEFT_CONTROLS_GAIN = 3\nTRANSMITTER_TYPE = 2\n"
+                 "HORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n");
     PreferencesModule::loadPreferences();
     app.createPilot();  // start-up stopped before the other objects were made
     app.getPilot()->setSight(1);
@@ -159,6 +167,8 @@ TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
     EXPECT_EQ(saved(),
               "APPLICATIONNAME = Vantorra\nAPPLICATIONVERSION = 1.0\n"
               "SCENERYFOLDERITEMNAME = Mount Pleasant field\nHELICOPTERFOLDERITEMNAME = Robinson R22\n"
+              "TRANSMITTER_TYPE = 2\nHORIZONTAL_DIRECTION_OF_LEFT_CONTROLS_DEVICE_NAME = Pad\n"
+              "VERTICAL_DIRECTION_OF_RIGHT_CONTROLS_RESPONSE_CURVE_AT_INDEX_-128 = 7\n"
               "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\n"
               "SOUND = 1\n");
 }
