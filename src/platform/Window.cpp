@@ -2,8 +2,14 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include "platform/QtApplication.h"
 
 #include "platform/EventGuard.h"
 
@@ -59,8 +65,13 @@ void Window::Show() {
     activateWindow();
 }
 
-void Window::ShowModal() {
-    setWindowModality(Qt::ApplicationModal);
+void Window::ShowModal(Window* parent) {
+    if (parent != nullptr) {
+        setParent(parent, windowFlags());
+        setWindowModality(Qt::WindowModal);
+    } else {
+        setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -119,6 +130,66 @@ void Window::setContentSize(int width, int height) {
     resize(width, height + menuHeight);
 }
 
+void Window::setFixedContentSize(int width, int height) {
+    designSize_ = QSize(width, height);
+    content_->setFixedSize(width, height);
+    // The main window's layout then holds the window at the content's size plus its menu bar.
+    layout()->activate();
+    setFixedSize(layout()->totalSizeHint());
+}
+
+QFont Window::layoutFont(int size) {
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+QSize Window::mainScreenSize() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? QSize() : screens.first()->geometry().size();
+}
+
+void Window::centerOnMainScreen() {
+    const QSize screen = mainScreenSize();
+    layout()->activate();
+    setLeft((screen.width() - Width()) / 2);
+    setTop((screen.height() - Height()) / 2);
+}
+
+void Window::setTransparency(int level) {
+    setWindowOpacity(1.0 - std::clamp(level, 0, 255) / 255.0);
+}
+
+void Window::takeFocus() {
+    content_->setFocusPolicy(Qt::ClickFocus);
+    content_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+void pressOnKeys(QWidget* window, QPushButton* button, std::initializer_list<int> keys) {
+    for (int key : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void Window::setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    pressOnKeys(this, button, {Qt::Key_Return, Qt::Key_Enter});
+}
+
+void Window::setCancelButton(QPushButton* button) {
+    pressOnKeys(this, button, {Qt::Key_Escape});
+}
+
 void Window::setFrame(Frame frame) {
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (frame) {
@@ -130,6 +201,9 @@ void Window::setFrame(Frame frame) {
             break;
         case Frame::kTitled:
             flags |= Qt::WindowTitleHint;
+            break;
+        case Frame::kFixedDocument:
+            flags |= Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
             break;
     }
     setWindowFlags(flags);
@@ -175,6 +249,11 @@ void Window::place(QWidget* control, int left, int top, int width, int height, b
         anchored_.push_back(Anchored{control, QRect(left, top, width, height), designSize_, anchorLeft,
                                      anchorTop, anchorRight, anchorBottom});
     }
+}
+
+void Window::placeIn(QWidget* parent, QWidget* control, int left, int top, int width, int height) {
+    control->setParent(parent);
+    control->setGeometry(QRect(parent->mapFrom(content_, QPoint(left, top)), QSize(width, height)));
 }
 
 void Window::layoutAnchored() {
