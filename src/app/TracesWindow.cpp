@@ -22,9 +22,9 @@ TracesWindow::TracesWindow()
       CloseBevelButton(new QPushButton("Close")) {
     setWindowTitle("Warnings");
     setFrame(Frame::kDocument);
-    setContentSize(320, 200);
-    setMinimumSize(320, 200);
     setMenuBarVisible(true);
+    setContentSize(320, 200);
+    setMinimumContentSize(320, 200);
 
     TracesListBox->setFont(systemFont(10));
     TracesListBox->setWordWrap(false);

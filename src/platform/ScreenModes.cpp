@@ -1,22 +1,44 @@
 #include "platform/ScreenModes.h"
 
+#include <QGuiApplication>
+#include <memory>
+
+#include "platform/QtScreenModes.h"
+#include "platform/XRandRScreenModes.h"
+
 namespace {
 
-class SingleMode : public ScreenModes {
-  public:
-    std::vector<ScreenMode> list() override { return {currentMode()}; }
-    ScreenMode currentMode() override { return {1280, 1024, 24, 0.0, 0}; }
-    bool switchTo(int32_t index) override { return index == 0; }
-};
+// XRandR on the X11 display that Qt's windows are on; Qt's own report of the screen on any other
+// platform (Wayland, offscreen) or when the display cannot be reached a second time.
+std::unique_ptr<ScreenModes> makeRealScreenModes() {
+    std::unique_ptr<ScreenModes> modes;
+    if (qGuiApp == nullptr) {
+        modes = XRandRScreenModes::open("");
+    } else if (QGuiApplication::platformName() == QLatin1String("xcb")) {
+        auto* x11 = qGuiApp->nativeInterface<QNativeInterface::QX11Application>();
+        modes = XRandRScreenModes::openDisplayOf(x11 != nullptr ? x11->display() : nullptr);
+    }
+    if (modes == nullptr) {
+        modes = std::make_unique<QtScreenModes>();
+    }
+    return modes;
+}
 
-SingleMode singleMode;
-ScreenModes* currentModes = &singleMode;
+std::unique_ptr<ScreenModes> realScreenModes;
+ScreenModes* currentScreenModes = nullptr;
 
 }  // namespace
 
 ScreenModes& ScreenModes::current() {
-    return *currentModes;
+    if (currentScreenModes == nullptr) {
+        if (realScreenModes == nullptr) {
+            realScreenModes = makeRealScreenModes();
+        }
+        currentScreenModes = realScreenModes.get();
+    }
+    return *currentScreenModes;
 }
+
 void ScreenModes::setCurrent(ScreenModes* modes) {
-    currentModes = modes != nullptr ? modes : &singleMode;
+    currentScreenModes = modes;
 }

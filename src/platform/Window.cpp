@@ -96,28 +96,37 @@ void Window::Close() {
     deleteLater();
 }
 
+int Window::menuBarHeight() const {
+    const QWidget* bar = menuWidget();
+    if (bar == nullptr || !bar->isVisibleTo(this)) {
+        return 0;
+    }
+    // Before the window is laid out for the first time, the bar's own height is not known yet.
+    return isVisible() && bar->height() > 0 ? bar->height() : bar->sizeHint().height();
+}
+
 int Window::Left() const {
-    return geometry().x() + content_->x();
+    return geometry().x();
 }
 int Window::Top() const {
-    return geometry().y() + content_->y();
+    return geometry().y() + menuBarHeight();
 }
 int Window::Width() const {
-    return content_->width();
+    return geometry().width();
 }
 int Window::Height() const {
-    return content_->height();
+    return geometry().height() - menuBarHeight();
 }
 
 void Window::setLeft(int left) {
     QRect frame = geometry();
-    frame.moveLeft(left - content_->x());
+    frame.moveLeft(left);
     setGeometry(frame);
 }
 
 void Window::setTop(int top) {
     QRect frame = geometry();
-    frame.moveTop(top - content_->y());
+    frame.moveTop(top - menuBarHeight());
     setGeometry(frame);
 }
 
@@ -125,17 +134,17 @@ void Window::setContentSize(int width, int height) {
     if (!designSize_.isValid()) {
         designSize_ = QSize(width, height);
     }
-    const int menuHeight =
-        (menuWidget() != nullptr && menuWidget()->isVisible()) ? menuWidget()->sizeHint().height() : 0;
-    resize(width, height + menuHeight);
+    resize(width, height + menuBarHeight());
 }
 
 void Window::setFixedContentSize(int width, int height) {
-    designSize_ = QSize(width, height);
+    setContentSize(width, height);
     content_->setFixedSize(width, height);
-    // The main window's layout then holds the window at the content's size plus its menu bar.
-    layout()->activate();
-    setFixedSize(layout()->totalSizeHint());
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Window::setMinimumContentSize(int width, int height) {
+    content_->setMinimumSize(width, height);
 }
 
 QFont Window::layoutFont(int size) {
@@ -273,4 +282,17 @@ void Window::layoutAnchored() {
         }
         a.control->setGeometry(r);
     }
+}
+
+void Window::addMenuHandler(const std::string& itemName, std::function<bool()> handler) {
+    menuHandlers_[itemName] = std::move(handler);
+}
+
+bool Window::hasMenuHandler(const std::string& itemName) const {
+    return menuHandlers_.count(itemName) != 0;
+}
+
+bool Window::runMenuHandler(const std::string& itemName) {
+    const auto it = menuHandlers_.find(itemName);
+    return it != menuHandlers_.end() && it->second();
 }

@@ -16,6 +16,8 @@
 #include <QMainWindow>
 #include <QPointer>
 #include <functional>
+#include <map>
+#include <string>
 #include <vector>
 
 #include "platform/Picture.h"
@@ -57,8 +59,9 @@ class Window : public QMainWindow {
     void setLeft(int left);
     void setTop(int top);
     void setContentSize(int width, int height);
-    // A content area of this size that cannot be resized.
+    // A content area of exactly that size, which the user cannot resize.
     void setFixedContentSize(int width, int height);
+    void setMinimumContentSize(int width, int height);
 
     // The main screen (screen 0), whole, menu bar included.
     static QSize mainScreenSize();
@@ -91,6 +94,12 @@ class Window : public QMainWindow {
     // fitting the controls' pixel sizes).
     static QFont layoutFont(int size);
 
+    // Menu commands bound to this window by menu item name (its AddMenuHandlers); each handler tells
+    // whether it handled the command.
+    void addMenuHandler(const std::string& itemName, std::function<bool()> handler);
+    bool hasMenuHandler(const std::string& itemName) const;
+    bool runMenuHandler(const std::string& itemName);
+
     // The program's menu builder: fills a window's menu bar. Set once at start-up.
     static void setMenuBuilder(std::function<void(QMenuBar&, Window&)> builder);
 
@@ -107,11 +116,14 @@ class Window : public QMainWindow {
         bool left, top, right, bottom;
     };
     void layoutAnchored();
+    int menuBarHeight() const;
 
     QWidget* content_;
     Ref<Picture> backdrop_;
     std::vector<Anchored> anchored_;
-    QSize designSize_;  // the content size the controls were placed for
+    QSize designSize_;
+    std::map<std::string, std::function<bool()>>
+        menuHandlers_;  // the content size the controls were placed for
     class QEventLoop* modalLoop_ = nullptr;
     bool closed_ = false;
 };

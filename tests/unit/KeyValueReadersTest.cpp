@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdio>
 
 #include "TemporaryFolder.h"
 #include "app/CommonPreferencesModule.h"
@@ -143,4 +144,23 @@ TEST(KeyValueReaders, AnyBytesAreRead) {
     EXPECT_EQ(readers.configuration.getString("LONG").size(), std::size_t(1) << 20);
     EXPECT_EQ(readers.configuration.getString(std::string("K\0EY", 4)), "v\xff\xfe");
     EXPECT_TRUE(std::isfinite(readers.configuration.getDouble("NUMBERS")));
+}
+
+TEST(KeyValueReaders, AHundredMegabyteFile) {
+    Readers readers;
+    const std::string line = "BIG = " + std::string((1 << 20) - 7, 'z') + "\n";
+    const auto file = readers.folder.path() / "big.txt";
+    {
+        std::FILE* out = std::fopen(file.c_str(), "wb");
+        ASSERT_NE(out, nullptr);
+        for (int i = 0; i < 100; ++i) {
+            std::fwrite(line.data(), 1, line.size(), out);
+        }
+        std::fputs("LAST = 1\n", out);
+        std::fclose(out);
+    }
+    readers.configuration.load(makeRef<FolderItem>(file));
+    EXPECT_TRUE(readers.configuration.isLoaded());
+    EXPECT_EQ(readers.configuration.getDouble("LAST"), 1.0);
+    EXPECT_EQ(readers.configuration.getString("BIG").size(), line.size() - 7);
 }

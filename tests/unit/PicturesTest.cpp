@@ -5,7 +5,7 @@
 TEST(MetalPicture, LoadsOnceFromTheResources) {
     const Ref<Picture> first = MetalPicture();
     ASSERT_TRUE(first);
-    EXPECT_GE(first->Width(), 470);   // covers the settings window
+    EXPECT_GE(first->Width(), 470);  // covers the settings window
     EXPECT_GE(first->Height(), 610);
     EXPECT_EQ(first.get(), MetalPicture().get());
     // Light enough for black text.

@@ -12,26 +12,16 @@
 #include "app/Gyroscope.h"
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
-#include "platform/ScreenModes.h"
+#include "platform/FakeScreenModes.h"
 
 namespace {
 
 // A main display with three modes, the second current, that records switches.
-class ThreeModes : public ScreenModes {
-  public:
-    ThreeModes() { ScreenModes::setCurrent(this); }
+struct ThreeModes : FakeScreenModes {
+    ThreeModes() : FakeScreenModes({{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}}, 1) {
+        ScreenModes::setCurrent(this);
+    }
     ~ThreeModes() override { ScreenModes::setCurrent(nullptr); }
-    std::vector<ScreenMode> list() override {
-        return {{640, 480, 24, 60, 0}, {1024, 768, 24, 60, 1}, {1280, 1024, 24, 75, 2}};
-    }
-    ScreenMode currentMode() override { return list()[static_cast<std::size_t>(currentIndex)]; }
-    bool switchTo(int32_t index) override {
-        switches.push_back(index);
-        currentIndex = index;
-        return true;
-    }
-    int32_t currentIndex = 1;
-    std::vector<int32_t> switches;
 };
 
 class Preferences : public ::testing::Test {
@@ -75,7 +65,7 @@ TEST_F(Preferences, FirstRunTakesTheDefaults) {
     EXPECT_EQ(d.getHeight(), 480);
     EXPECT_EQ(d.getFullScreen(), 1);
     EXPECT_EQ(d.getSound(), 0);
-    EXPECT_TRUE(screen.switches.empty());
+    EXPECT_TRUE(screen.switches().empty());
     EXPECT_TRUE(desktop.messages.empty());
 }
 
@@ -143,12 +133,11 @@ TEST_F(Preferences, DisplayModeSwitchAtStart) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.stored);
         CommonPreferencesModule::resetForTesting();
-        screen.currentIndex = 1;
-        screen.switches.clear();
+        ThreeModes screen;
         config.write("Vantorra", std::string("RESOLUTIONNUMBER = ") + c.stored + "\n");
         PreferencesModule::loadPreferences();
         app.createDisplay();
-        EXPECT_EQ(screen.switches, c.switches);
+        EXPECT_EQ(screen.switches(), c.switches);
         EXPECT_EQ(app.getDisplay()->getResolutionNumber(), c.resulting);
     }
 }

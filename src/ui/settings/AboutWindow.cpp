@@ -4,11 +4,11 @@
 #include <QMouseEvent>
 
 #include "app/MetalPicture.h"
+#include "app/WebAddresses.h"
 #include "platform/ApplicationInfo.h"
 #include "platform/Desktop.h"
 #include "platform/EventGuard.h"
 #include "platform/Number.h"
-#include "ui/settings/MakerAddresses.h"
 
 namespace {
 
@@ -28,8 +28,8 @@ QLabel* centredText(const char* text, int size) {
 AboutWindow::AboutWindow()
     : NameStaticText(centredText("", 14)),
       DevelopedStaticText(centredText("Developed by Quillbrook", 12)),
-      URLStaticText(centredText(MakerAddresses::kWebsite, 10)),
-      MailStaticText(centredText(MakerAddresses::kEmail, 10)) {
+      URLStaticText(centredText(WebAddresses::kHome, 10)),
+      MailStaticText(centredText(WebAddresses::kEmail, 10)) {
     setFrame(Frame::kPlainBox);
     setWindowTitle(QString());
     setFixedContentSize(kWidth, kHeight);
