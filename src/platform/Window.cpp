@@ -166,7 +166,8 @@ void Window::centerOnMainScreen() {
 }
 
 void Window::setTransparency(int level) {
-    setWindowOpacity(1.0 - std::clamp(level, 0, 255) / 255.0);
+    // Qt keeps the opacity in 8 bits, truncated: aim at the middle of the level's step.
+    setWindowOpacity(std::min(1.0, (255 - std::clamp(level, 0, 255) + 0.5) / 255.0));
 }
 
 void Window::takeFocus() {
