@@ -43,7 +43,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     CommonPreferencesModule::loadFile(item);
     for (const char* key : {"MASS", "FOG", "AMBIENT_LIGHT_COLOR", "GRAVITY", "", "#"}) {
         requireFinite(configuration.getDouble(key));
-        requireFinite(configuration.getVector3D(key).Length());
+        const Vector3D vector = configuration.getVector3D(key);
+        requireFinite(vector.X);
+        requireFinite(vector.Y);
+        requireFinite(vector.Z);
         const Color color = configuration.getColor(key);
         if (color.red < 0 || color.red > 255 || color.blue < 0 || color.blue > 255) {
             std::abort();

@@ -10,6 +10,8 @@ class Group3D : public Element3D {
     Group3D();
     ~Group3D() override;
 
+    // Appends the element (nil throws NilObjectException). An element that is this group, or a group
+    // holding it, is not appended: the scene would hold itself.
     void Append(Ref<Element3D> element);
     // Item i from 0, in append order; nil when out of range.
     Ref<Element3D> Item(int index) const;
@@ -22,5 +24,7 @@ class Group3D : public Element3D {
     void sync() override;
 
   private:
+    bool holds(const Element3D& element) const;
+
     std::vector<Ref<Element3D>> items_;
 };
