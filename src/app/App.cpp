@@ -6,13 +6,29 @@
 #include "app/PreferencesModule.h"
 #include "app/TracesWindow.h"
 #include "platform/Desktop.h"
+#include "platform/FolderItem.h"
 #include "platform/NilObjectException.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
+#include "world/Helicopter.h"
+#include "world/Scenery.h"
+#include "world/Weather.h"
 
 namespace {
 
 App* theApp = nullptr;
+
+const char* const kFallbackSceneryFolderName = "Country field with cloudy blue sky";
+const char* const kFallbackHelicopterFolderName = "Hughes";
+
+// The folder of that name inside the data folder beside the program, when both exist and are folders;
+// looked up afresh at each call.
+Ref<FolderItem> dataFolder(const char* dataFolderName, const std::string& name) {
+    const Ref<FolderItem> application = FolderItem::applicationFolder();
+    const Ref<FolderItem> data = application ? application->child(dataFolderName) : nullptr;
+    const Ref<FolderItem> folder = data ? data->child(name) : nullptr;
+    return folder && folder->exists() && folder->isFolder() ? folder : nullptr;
+}
 
 }  // namespace
 
@@ -90,9 +106,62 @@ void App::quitApplication() {
 void App::stopSimulation() {}
 
 void App::createSimulation() {
+    createScenery();
+    createHelicopter();
     createGyroscope();
+    createWeather();
     createPilot();
     createDisplay();
+}
+
+void App::createScenery() {
+    std::string& name = PreferencesModule::sceneryFolderItemName;
+    Ref<FolderItem> folder = dataFolder("Sceneries", name);
+    if (!folder) {
+        displayMessage("The \"" + name + "\" scenery folder does not exist in the \"Sceneries\" folder.");
+        name = kFallbackSceneryFolderName;
+        folder = dataFolder("Sceneries", name);
+    }
+    if (!folder) {
+        displayMessage("The default \"" + name +
+                       "\" scenery folder does not exist in the \"Sceneries\" folder.");
+        return;
+    }
+    scenery_ = makeRef<Scenery>();
+    scenery_->loadConfigurationFile(folder);
+    scenery_->loadLandscapeFile(folder);
+    scenery_->loadSoundFile(folder);
+    scenery_->initialize();
+}
+
+void App::createHelicopter() {
+    std::string& name = PreferencesModule::helicopterFolderItemName;
+    Ref<FolderItem> folder = dataFolder("Helicopters", name);
+    if (!folder) {
+        // The chosen helicopter is replaced without a word.
+        name = kFallbackHelicopterFolderName;
+        folder = dataFolder("Helicopters", name);
+    }
+    if (!folder) {
+        displayMessage("The default \"" + name +
+                       "\" helicopter folder does not exist in the \"Helicopters\" folder.");
+        return;
+    }
+    helicopter_ = makeRef<Helicopter>();
+    helicopter_->loadConfigurationFile(folder);
+    helicopter_->loadBodyFile(folder);
+    helicopter_->loadShadow();
+    helicopter_->loadSoundFile(folder);
+    helicopter_->initialize();
+}
+
+void App::createWeather() {
+    weather_ = makeRef<Weather>();
+}
+
+void App::applyAnimations() {
+    scenery_->applyAnimation();
+    helicopter_->applyAnimation();
 }
 
 void App::createGyroscope() {

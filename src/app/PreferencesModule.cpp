@@ -11,6 +11,7 @@
 #include "platform/FolderItem.h"
 #include "platform/Number.h"
 #include "platform/TextOutputStream.h"
+#include "world/Weather.h"
 
 namespace PreferencesModule {
 
@@ -79,6 +80,8 @@ void savePreferences() {
     stream->writeLine("SCENERYFOLDERITEMNAME = " + sceneryFolderItemName);
     stream->writeLine("HELICOPTERFOLDERITEMNAME = " + helicopterFolderItemName);
     writeBlock(*stream, app.getGyroscope(), {"GYROSCOPEMODE"});
+    writeBlock(*stream, app.getWeather(),
+               {"WEATHERWINDDIRECTION", "WEATHERWINDSPEED", "WEATHERTURBULENCESINTENSITY"});
     writeBlock(*stream, app.getPilot(), {"PILOTHEIGHT", "PILOTSIGHT"});
     writeBlock(*stream, app.getDisplay(),
                {"RESOLUTIONNUMBER", "LEFT", "TOP", "WIDTH", "HEIGHT", "FULLSCREEN", "SOUND"});

@@ -13,6 +13,7 @@
 #include "app/Pilot.h"
 #include "app/PreferencesModule.h"
 #include "platform/FakeScreenModes.h"
+#include "world/Weather.h"
 
 namespace {
 
@@ -36,6 +37,7 @@ class Preferences : public ::testing::Test {
     }
     void build() {
         app.createGyroscope();
+        app.createWeather();
         app.createPilot();
         app.createDisplay();
     }
@@ -75,6 +77,7 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
     PreferencesModule::sceneryFolderItemName = "Hills = high";
     app.getGyroscope()->setMode(1);
     app.getPilot()->setSight(1);
+    app.getWeather()->setWindSpeed(3.5);
     app.getDisplay()->setLeft(-1);
     app.getDisplay()->setWidth(800);
     PreferencesModule::savePreferences();
@@ -84,6 +87,9 @@ TEST_F(Preferences, WritesEveryLineInItsOrder) {
               "SCENERYFOLDERITEMNAME = Hills = high\n"
               "HELICOPTERFOLDERITEMNAME = Robinson R22\n"
               "GYROSCOPEMODE = 1\n"
+              "WEATHERWINDDIRECTION = 0\n"
+              "WEATHERWINDSPEED = 3.5\n"
+              "WEATHERTURBULENCESINTENSITY = 0\n"
               "PILOTHEIGHT = 1.75\n"
               "PILOTSIGHT = 1\n"
               "RESOLUTIONNUMBER = 1\n"
@@ -143,7 +149,9 @@ TEST_F(Preferences, DisplayModeSwitchAtStart) {
 }
 
 TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
-    config.write("Vantorra", "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nWIDTH = 900\nSOUND = 1\n");
+    config.write("Vantorra",
+                 "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nWEATHERTURBULENCESINTENSITY =\nPILOTHEIGHT = 1.5\n"
+                 "WIDTH = 900\nSOUND = 1\n");
     PreferencesModule::loadPreferences();
     app.createPilot();  // start-up stopped before the other objects were made
     app.getPilot()->setSight(1);
@@ -151,7 +159,8 @@ TEST_F(Preferences, MissingObjectsKeepWhatWasStored) {
     EXPECT_EQ(saved(),
               "APPLICATIONNAME = Vantorra\nAPPLICATIONVERSION = 1.0\n"
               "SCENERYFOLDERITEMNAME = Mount Pleasant field\nHELICOPTERFOLDERITEMNAME = Robinson R22\n"
-              "GYROSCOPEMODE = 1\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\nSOUND = 1\n");
+              "GYROSCOPEMODE = 1\nWEATHERWINDSPEED = 4\nPILOTHEIGHT = 1.5\nPILOTSIGHT = 1\nWIDTH = 900\n"
+              "SOUND = 1\n");
 }
 
 TEST_F(Preferences, NoPreferencesFolder) {
