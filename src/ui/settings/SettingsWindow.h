@@ -116,6 +116,13 @@ class SettingsWindow : public Window {
     void buildPreviews();
     void buildOptionGroups();
     void buildWeatherFields();
+    struct TextControl {
+        QLabel*& control;
+        const char* text;
+    };
+    // A static text, a number field after it and the field's unit (a row of the weather groups).
+    void placeNumberRow(QGroupBox* box, TextControl name, QLineEdit*& field, TextControl unit, int left,
+                        int top, int unitWidth);
     void buildButtons();
     void fillChooser(PopupMenu& menu, const ChooserWords& words);
     void chooseRow(const PopupMenu& menu, const ChooserWords& words);
