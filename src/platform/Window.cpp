@@ -20,29 +20,35 @@ std::function<void(QMenuBar&, Window&)>& menuBuilder() {
     return builder;
 }
 
-// The content area, which draws the window's backdrop picture at its top left corner.
+// The content area, which draws the window's backdrop picture at its top left corner, and the
+// one-pixel border of a plain box.
 class Content : public QWidget {
   public:
-    Content(const Ref<Picture>& backdrop, std::function<void()> resized)
-        : backdrop_(backdrop), resized_(std::move(resized)) {}
+    Content(const Ref<Picture>& backdrop, const Window::Frame& frame, std::function<void()> resized)
+        : backdrop_(backdrop), frame_(frame), resized_(std::move(resized)) {}
 
   protected:
     void resizeEvent(QResizeEvent*) override { resized_(); }
     void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
         if (backdrop_) {
-            QPainter painter(this);
             painter.drawImage(0, 0, backdrop_->image());
+        }
+        if (frame_ == Window::Frame::kPlainBox) {
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
 
   private:
     const Ref<Picture>& backdrop_;
+    const Window::Frame& frame_;
     std::function<void()> resized_;
 };
 
 }  // namespace
 
-Window::Window() : content_(new Content(backdrop_, [this] { layoutAnchored(); })) {
+Window::Window() : content_(new Content(backdrop_, frame_, [this] { layoutAnchored(); })) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCentralWidget(content_);
     setFrame(Frame::kDocument);
@@ -201,6 +207,8 @@ void Window::setCancelButton(QPushButton* button) {
 }
 
 void Window::setFrame(Frame frame) {
+    frame_ = frame;
+    content_->update();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (frame) {
         case Frame::kDocument:

@@ -30,7 +30,7 @@ class Window : public QMainWindow {
   public:
     enum class Frame {
         kDocument,       // titled, resizable
-        kPlainBox,       // no title bar
+        kPlainBox,       // no title bar, a one-pixel border
         kTitled,         // titled, fixed size
         kFixedDocument,  // titled with a minimise button, fixed size
     };
@@ -120,6 +120,7 @@ class Window : public QMainWindow {
 
     QWidget* content_;
     Ref<Picture> backdrop_;
+    Frame frame_ = Frame::kDocument;
     std::vector<Anchored> anchored_;
     QSize designSize_;
     std::map<std::string, std::function<bool()>>
