@@ -5,6 +5,7 @@
 
 #include <QImage>
 
+#include "platform/ModelFileBatch.h"
 #include "platform/Picture.h"
 #include "platform/ShapeBuilder.h"
 
@@ -20,6 +21,18 @@ bool Object3D::AddShapeFromFile(const FolderItem& file, int index) {
         return false;
     }
     insertShape(shape.get(), index);
+    return true;
+}
+
+bool Object3D::AddShapeFromFile(const FolderItem& file, ModelFileBatch& batch, int index) {
+    const std::optional<osg::ref_ptr<osg::Node>> shape = batch.take(file);
+    if (!shape) {
+        return AddShapeFromFile(file, index);
+    }
+    if (!*shape) {
+        return false;
+    }
+    insertShape(shape->get(), index);
     return true;
 }
 

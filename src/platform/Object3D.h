@@ -6,6 +6,7 @@
 #include "platform/Element3D.h"
 #include "platform/FolderItem.h"
 
+class ModelFileBatch;
 class Picture;
 
 namespace osg {
@@ -21,6 +22,9 @@ class Object3D : public Element3D {
     // Appends (index -1) or inserts before `index` the model file's shape; false when the file gave no
     // shape. An index out of range appends.
     bool AddShapeFromFile(const FolderItem& file, int index = -1);
+    // The same, taking the shape from a batch that read the file ahead (or reading it now when the
+    // batch holds none for it).
+    bool AddShapeFromFile(const FolderItem& file, ModelFileBatch& batch, int index = -1);
     // A flat square textured with the picture through its mask (white fully transparent, black fully
     // opaque, grey between), `size` world units per picture pixel, centred on the object's origin in
     // its X-Y plane, facing +Z, the picture's top towards +Y. Drawn blended, after opaque shapes.

@@ -1,7 +1,11 @@
 #include "platform/ShapeBuilder.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
+#include <sstream>
+#include <string>
 #include <system_error>
 #include <vector>
 
@@ -11,9 +15,14 @@
 #include <osg/Material>
 #include <osg/NodeVisitor>
 #include <osg/Texture2D>
+#include <osgDB/FileNameUtils>
+#include <osgDB/ObjectWrapper>
 #include <osgDB/ReadFile>
+#include <osgDB/Registry>
 
 #include <QImage>
+
+#include <sched.h>
 
 #include "platform/IsolatedRun.h"
 
@@ -31,6 +40,69 @@ osg::ref_ptr<osg::Node> readModel(const std::filesystem::path& file) {
     } catch (...) {
         return nullptr;
     }
+}
+
+// OSG's own binary format carries a loaded scene graph whole from the child that read the model to
+// the program: materials, textures with their pixels, state, arrays. Null when the plugin is missing.
+osgDB::ReaderWriter* nativeFormat() {
+    return osgDB::Registry::instance()->getReaderWriterForExtension("osgb");
+}
+
+// Plugins loaded here once serve every child to come; loaded in a child, they would be loaded again
+// in each one.
+void loadPlugins(const std::vector<std::filesystem::path>& files) {
+    osgDB::Registry& registry = *osgDB::Registry::instance();
+    registry.getObjectWrapperManager()->findWrapper("osg::Node");
+    for (const auto& file : files) {
+        registry.getReaderWriterForExtension(osgDB::getLowerCaseFileExtension(file.string()));
+    }
+}
+
+// Run in the child: the model, written in the native format with its images' pixels inside.
+std::optional<std::string> readAsNative(const std::filesystem::path& file, osgDB::ReaderWriter& native) {
+    osg::ref_ptr<osg::Node> node = readModel(file);
+    if (!node) {
+        return std::nullopt;
+    }
+    std::ostringstream out;
+    osg::ref_ptr<osgDB::Options> options = new osgDB::Options("WriteImageHint=IncludeData");
+    if (!native.writeNode(*node, out, options.get()).success()) {
+        return std::nullopt;
+    }
+    return std::move(out).str();
+}
+
+// What the child sends is read without opening any file: everything it needs is inside.
+class NoFileReads : public osgDB::ReadFileCallback {
+  public:
+    using Result = osgDB::ReaderWriter::ReadResult;
+    Result openArchive(const std::string&, osgDB::ReaderWriter::ArchiveStatus, unsigned int,
+                       const osgDB::Options*) override {
+        return Result::FILE_NOT_HANDLED;
+    }
+    Result readObject(const std::string&, const osgDB::Options*) override { return Result::FILE_NOT_HANDLED; }
+    Result readImage(const std::string&, const osgDB::Options*) override { return Result::FILE_NOT_HANDLED; }
+    Result readHeightField(const std::string&, const osgDB::Options*) override {
+        return Result::FILE_NOT_HANDLED;
+    }
+    Result readNode(const std::string&, const osgDB::Options*) override { return Result::FILE_NOT_HANDLED; }
+    Result readShader(const std::string&, const osgDB::Options*) override { return Result::FILE_NOT_HANDLED; }
+    Result readScript(const std::string&, const osgDB::Options*) override { return Result::FILE_NOT_HANDLED; }
+};
+
+osg::ref_ptr<osg::Node> fromNative(std::string bytes, osgDB::ReaderWriter& native) {
+    std::istringstream in(std::move(bytes));
+    osg::ref_ptr<osgDB::Options> options = new osgDB::Options;
+    options->setReadFileCallback(new NoFileReads);
+    osg::ref_ptr<osg::Node> node = native.readNode(in, options.get()).getNode();
+    return node && node->getBound().valid() ? node : nullptr;
+}
+
+// As many children at once as the program may use cores, within reason.
+unsigned parallelReads() {
+    cpu_set_t cores;
+    const int count = sched_getaffinity(0, sizeof(cores), &cores) == 0 ? CPU_COUNT(&cores) : 1;
+    return static_cast<unsigned>(std::clamp(count, 1, 4));
 }
 
 // Walks a loaded model with the material in force at each point of the graph.
@@ -75,6 +147,14 @@ class SurfacePreparer : public osg::NodeVisitor {
     std::vector<osg::Material*> materials_;
 };
 
+osg::ref_ptr<osg::Node> prepared(osg::ref_ptr<osg::Node> node) {
+    if (node) {
+        SurfacePreparer preparer;
+        node->accept(preparer);
+    }
+    return node;
+}
+
 osg::ref_ptr<osg::Image> toImage(const QImage& source) {
     const QImage rgba = source.convertToFormat(QImage::Format_RGBA8888);
     osg::ref_ptr<osg::Image> image = new osg::Image;
@@ -90,22 +170,44 @@ osg::ref_ptr<osg::Image> toImage(const QImage& source) {
 }  // namespace
 
 osg::ref_ptr<osg::Node> ShapeBuilder::fromFile(const std::filesystem::path& file) {
-    std::error_code error;
-    if (!std::filesystem::is_regular_file(file, error)) {
-        return nullptr;
+    return fromFiles({file}).front();
+}
+
+std::vector<osg::ref_ptr<osg::Node>> ShapeBuilder::fromFiles(
+    const std::vector<std::filesystem::path>& files) {
+    std::vector<osg::ref_ptr<osg::Node>> shapes(files.size());
+    osgDB::ReaderWriter* native = nativeFormat();
+    if (native == nullptr) {
+        return shapes;
     }
+    loadPlugins(files);
     // osgDB's readers trust their input: a truncated or damaged file can crash them or make them
-    // loop forever. The file is read here only when a child process could read it.
-    if (!IsolatedRun::succeeds([&] { return readModel(file) != nullptr; }, kReadLimit)) {
-        return nullptr;
+    // loop forever. Each file is read in a child process, which hands the model back. The largest
+    // files go first, so that the longest reads do not come last.
+    std::vector<std::pair<std::uintmax_t, size_t>> sizeAndFile;
+    for (size_t i = 0; i < files.size(); ++i) {
+        std::error_code error;
+        if (std::filesystem::is_regular_file(files[i], error)) {
+            sizeAndFile.emplace_back(std::filesystem::file_size(files[i], error), i);
+        }
     }
-    osg::ref_ptr<osg::Node> node = readModel(file);
-    if (!node) {
-        return nullptr;
+    std::stable_sort(sizeAndFile.begin(), sizeAndFile.end(),
+                     [](const auto& a, const auto& b) { return a.first > b.first; });
+    std::vector<IsolatedRun::Work> works;
+    for (const auto& [size, i] : sizeAndFile) {
+        works.emplace_back([&file = files[i], native] { return readAsNative(file, *native); });
     }
-    SurfacePreparer preparer;
-    node->accept(preparer);
-    return node;
+    IsolatedRun::eachOutput(
+        works, kReadLimit, parallelReads(), [&](size_t work, std::optional<std::string> output) {
+            if (output) {
+                shapes[sizeAndFile[work].second] = prepared(fromNative(std::move(*output), *native));
+            }
+        });
+    return shapes;
+}
+
+osg::ref_ptr<osg::Node> ShapeBuilder::fromFileInThisProcess(const std::filesystem::path& file) {
+    return prepared(readModel(file));
 }
 
 osg::ref_ptr<osg::Node> ShapeBuilder::fromPicture(const QImage& picture, double size, bool blended) {

@@ -8,6 +8,7 @@
 #include "TemporaryFolder.h"
 #include "platform/FolderItem.h"
 #include "platform/Group3D.h"
+#include "platform/ModelFileBatch.h"
 #include "platform/NilObjectException.h"
 #include "platform/Object3D.h"
 #include "platform/Picture.h"
@@ -175,6 +176,28 @@ TEST(Object3D, ModelFilesThatGiveNoShapeAddNone) {
         EXPECT_EQ(object.ShapeCount(), expected) << c.name;
     }
     EXPECT_FALSE(object.AddShapeFromFile(FolderItem(folder.path())));  // a folder
+}
+
+// A batch reads its files ahead, in parallel: each shape comes from what its file held then and is
+// handed out once; a file the batch does not hold is read when it is added.
+TEST(Object3D, ShapesFromABatchOfModelFiles) {
+    TemporaryFolder folder;
+    const char* const triangle = "v 0 0 0\nv 1 0 0\nv 1 1 0\nf 1 2 3\n";
+    folder.write("a.obj", triangle);
+    folder.write("b.obj", triangle);
+    folder.write("cut.obj", "v -1 -1 0\nv 1 -1 0\nv 1 1 0\nvt 0 0\nvt 1 0\nvt 1 1\nvn 0 0 1\nf 1/1/1");
+    const auto item = [&](const char* name) { return makeRef<FolderItem>(folder.path() / name); };
+    ModelFileBatch batch({item("a.obj"), item("cut.obj"), item("missing.obj"), item("a.obj")});
+    folder.write("a.obj", "no model any more\n");
+
+    Object3D object;
+    EXPECT_TRUE(object.AddShapeFromFile(*item("a.obj"), batch));
+    EXPECT_FALSE(object.AddShapeFromFile(*item("cut.obj"), batch));
+    EXPECT_FALSE(object.AddShapeFromFile(*item("missing.obj"), batch));
+    EXPECT_TRUE(object.AddShapeFromFile(*item("a.obj"), batch)) << "named twice, read twice";
+    EXPECT_FALSE(object.AddShapeFromFile(*item("a.obj"), batch)) << "taken: read again now";
+    EXPECT_TRUE(object.AddShapeFromFile(*item("b.obj"), batch, 0)) << "not in the batch: read now";
+    EXPECT_EQ(object.ShapeCount(), 3);
 }
 
 TEST(Object3D, ShapesInsertCloneAndBounds) {
