@@ -5,6 +5,11 @@
 #include <QLayout>
 #include <QMenuBar>
 #include <QPainter>
+#include <QPushButton>
+#include <QScreen>
+#include <QShortcut>
+#include <algorithm>
+#include "platform/QtApplication.h"
 
 #include "platform/EventGuard.h"
 
@@ -15,29 +20,35 @@ std::function<void(QMenuBar&, Window&)>& menuBuilder() {
     return builder;
 }
 
-// The content area, which draws the window's backdrop picture at its top left corner.
+// The content area, which draws the window's backdrop picture at its top left corner, and the
+// one-pixel border of a plain box.
 class Content : public QWidget {
   public:
-    Content(const Ref<Picture>& backdrop, std::function<void()> resized)
-        : backdrop_(backdrop), resized_(std::move(resized)) {}
+    Content(const Ref<Picture>& backdrop, const Window::Frame& frame, std::function<void()> resized)
+        : backdrop_(backdrop), frame_(frame), resized_(std::move(resized)) {}
 
   protected:
     void resizeEvent(QResizeEvent*) override { resized_(); }
     void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
         if (backdrop_) {
-            QPainter painter(this);
             painter.drawImage(0, 0, backdrop_->image());
+        }
+        if (frame_ == Window::Frame::kPlainBox) {
+            painter.setPen(QColor(64, 64, 64));
+            painter.drawRect(rect().adjusted(0, 0, -1, -1));
         }
     }
 
   private:
     const Ref<Picture>& backdrop_;
+    const Window::Frame& frame_;
     std::function<void()> resized_;
 };
 
 }  // namespace
 
-Window::Window() : content_(new Content(backdrop_, [this] { layoutAnchored(); })) {
+Window::Window() : content_(new Content(backdrop_, frame_, [this] { layoutAnchored(); })) {
     setAttribute(Qt::WA_DeleteOnClose, false);
     setCentralWidget(content_);
     setFrame(Frame::kDocument);
@@ -60,8 +71,13 @@ void Window::Show() {
     activateWindow();
 }
 
-void Window::ShowModal() {
-    setWindowModality(Qt::ApplicationModal);
+void Window::ShowModal(Window* parent) {
+    if (parent != nullptr) {
+        setParent(parent, windowFlags());
+        setWindowModality(Qt::WindowModal);
+    } else {
+        setWindowModality(Qt::ApplicationModal);
+    }
     Show();
     QEventLoop loop;
     modalLoop_ = &loop;
@@ -137,7 +153,62 @@ void Window::setMinimumContentSize(int width, int height) {
     content_->setMinimumSize(width, height);
 }
 
+QFont Window::layoutFont(int size) {
+    QFont font;
+    font.setPixelSize(size);
+    return font;
+}
+
+QSize Window::mainScreenSize() {
+    const QList<QScreen*> screens = QGuiApplication::screens();
+    return screens.isEmpty() ? QSize() : screens.first()->geometry().size();
+}
+
+void Window::centerOnMainScreen() {
+    const QSize screen = mainScreenSize();
+    layout()->activate();
+    setLeft((screen.width() - Width()) / 2);
+    setTop((screen.height() - Height()) / 2);
+}
+
+void Window::setTransparency(int level) {
+    // Qt keeps the opacity in 8 bits, truncated: aim at the middle of the level's step.
+    setWindowOpacity(std::min(1.0, (255 - std::clamp(level, 0, 255) + 0.5) / 255.0));
+}
+
+void Window::takeFocus() {
+    content_->setFocusPolicy(Qt::ClickFocus);
+    content_->setFocus(Qt::OtherFocusReason);
+}
+
+namespace {
+
+void pressOnKeys(QWidget* window, QPushButton* button, std::initializer_list<int> keys) {
+    for (int key : keys) {
+        auto* shortcut = new QShortcut(QKeySequence(key), window);
+        shortcut->setContext(Qt::WindowShortcut);
+        QObject::connect(shortcut, &QShortcut::activated, button, [button] {
+            if (button->isVisible() && button->isEnabled()) {
+                button->click();
+            }
+        });
+    }
+}
+
+}  // namespace
+
+void Window::setDefaultButton(QPushButton* button) {
+    button->setDefault(true);
+    pressOnKeys(this, button, {Qt::Key_Return, Qt::Key_Enter});
+}
+
+void Window::setCancelButton(QPushButton* button) {
+    pressOnKeys(this, button, {Qt::Key_Escape});
+}
+
 void Window::setFrame(Frame frame) {
+    frame_ = frame;
+    content_->update();
     Qt::WindowFlags flags = Qt::Window | Qt::CustomizeWindowHint;
     switch (frame) {
         case Frame::kDocument:
@@ -148,6 +219,9 @@ void Window::setFrame(Frame frame) {
             break;
         case Frame::kTitled:
             flags |= Qt::WindowTitleHint;
+            break;
+        case Frame::kFixedDocument:
+            flags |= Qt::WindowTitleHint | Qt::WindowMinimizeButtonHint;
             break;
     }
     setWindowFlags(flags);
@@ -193,6 +267,11 @@ void Window::place(QWidget* control, int left, int top, int width, int height, b
         anchored_.push_back(Anchored{control, QRect(left, top, width, height), designSize_, anchorLeft,
                                      anchorTop, anchorRight, anchorBottom});
     }
+}
+
+void Window::placeIn(QWidget* parent, QWidget* control, int left, int top, int width, int height) {
+    control->setParent(parent);
+    control->setGeometry(QRect(parent->mapFrom(content_, QPoint(left, top)), QSize(width, height)));
 }
 
 void Window::layoutAnchored() {

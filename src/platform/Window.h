@@ -10,6 +10,8 @@
 // - Close() destroys the window (later, once the current event is done); an accessor that finds the
 //   window closed builds a fresh one (see SingleWindow).
 // - Show() shows it, ShowModal() shows it and returns when it is closed or hidden.
+// - The Return key presses its default button, the Escape key its cancel button.
+// - Help tags are tool tips: a control without one shows the tag of the control it lies in.
 
 #include <QMainWindow>
 #include <QPointer>
@@ -22,13 +24,15 @@
 #include "platform/Ref.h"
 
 class QMenuBar;
+class QPushButton;
 
 class Window : public QMainWindow {
   public:
     enum class Frame {
-        kDocument,  // titled, resizable
-        kPlainBox,  // no title bar
-        kTitled,    // titled, fixed size
+        kDocument,       // titled, resizable
+        kPlainBox,       // no title bar, a one-pixel border
+        kTitled,         // titled, fixed size
+        kFixedDocument,  // titled with a minimise button, fixed size
     };
 
     Window();
@@ -40,7 +44,9 @@ class Window : public QMainWindow {
     virtual void Event_Open() {}
 
     void Show();
-    void ShowModal();
+    // Holds the caller until the window is closed or hidden. With a parent, the window stays over the
+    // parent and blocks it alone; without, it blocks every window.
+    void ShowModal(Window* parent = nullptr);
     void Hide();
     void Close();
     bool isClosed() const { return closed_; }
@@ -57,6 +63,18 @@ class Window : public QMainWindow {
     void setFixedContentSize(int width, int height);
     void setMinimumContentSize(int width, int height);
 
+    // The main screen (screen 0), whole, menu bar included.
+    static QSize mainScreenSize();
+    // left = (screen width - content width) / 2, top likewise, truncated toward zero, not limited.
+    void centerOnMainScreen();
+    // 0 opaque .. 255 invisible (needs a compositor to be seen; the level is set all the same).
+    void setTransparency(int level);
+    // The window itself holds the keyboard focus, so that no control keeps it.
+    void takeFocus();
+    // The button pressed by the Return (or Enter) key, and the one pressed by the Escape key.
+    void setDefaultButton(QPushButton* button);
+    void setCancelButton(QPushButton* button);
+
     void setFrame(Frame frame);
     void setBackdrop(Ref<Picture> picture);
     // Shows the program's menu bar in this window (the menus are built by the menu bar's builder).
@@ -68,6 +86,13 @@ class Window : public QMainWindow {
     // edges when the window is resized (a control anchored left and right grows with the width).
     void place(QWidget* control, int left, int top, int width, int height, bool anchorLeft = true,
                bool anchorTop = true, bool anchorRight = false, bool anchorBottom = false);
+    // Places a control inside a placed control (a group box, a frame); the rectangle is still given
+    // relative to the content area.
+    void placeIn(QWidget* parent, QWidget* control, int left, int top, int width, int height);
+
+    // The system font at a size given as the layouts give it (one point a pixel, so that text keeps
+    // fitting the controls' pixel sizes).
+    static QFont layoutFont(int size);
 
     // Menu commands bound to this window by menu item name (its AddMenuHandlers); each handler tells
     // whether it handled the command.
@@ -95,6 +120,7 @@ class Window : public QMainWindow {
 
     QWidget* content_;
     Ref<Picture> backdrop_;
+    Frame frame_ = Frame::kDocument;
     std::vector<Anchored> anchored_;
     QSize designSize_;
     std::map<std::string, std::function<bool()>>
