@@ -3,7 +3,6 @@
 #include <QLabel>
 
 #include "app/MetalPicture.h"
-#include "platform/QtApplication.h"
 #include "ui/transmitter/ResponseWindow.h"
 
 MessageWindow::MessageWindow() : MainStaticText(new QLabel("Message")) {
@@ -41,8 +40,8 @@ std::string MessageWindow::text() const {
 }
 
 void MessageWindow::ShowNow() {
+    // The wait that follows paints the box as soon as the window system shows it; running the event
+    // loop here would let timers and other handlers in before the wait.
     Show();
-    repaint();
-    QApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
     repaint();
 }

@@ -21,7 +21,7 @@ class MessageWindow : public Window {
     void setText(const std::string& text);
     std::string text() const;
 
-    // Shows the box and paints it now: its caller blocks right after.
+    // Shows the box and paints it: its caller blocks right after, in a wait that keeps it painted.
     void ShowNow();
 
   private:

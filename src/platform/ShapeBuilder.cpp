@@ -123,9 +123,11 @@ class SurfacePreparer : public osg::NodeVisitor {
                                                        : materials_.back()->getDiffuse(osg::Material::FRONT);
             geometry.setColorArray(new osg::Vec4Array(1, &color), osg::Array::BIND_OVERALL);
         }
-        // Buffer objects draw a large model faster than display lists on software renderers.
+        // Plain vertex arrays: the same shapes are drawn by views that come and go (the simulation
+        // window, the previews), and buffer objects left behind by a closed view were drawn from in
+        // the next one. Display lists would be rebuilt for every new view.
         geometry.setUseDisplayList(false);
-        geometry.setUseVertexBufferObjects(true);
+        geometry.setUseVertexBufferObjects(false);
         materials_.resize(depth);
     }
 
