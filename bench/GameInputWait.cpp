@@ -17,8 +17,8 @@
 #include <random>
 #include <thread>
 
+#include "BenchSupport.h"
 #include "platform/GameInputManager.h"
-#include "platform/GuardedApplication.h"
 #include "platform/JoystickSubsystem.h"
 #include "platform/Keyboard.h"
 
@@ -99,10 +99,5 @@ BENCHMARK(BM_JoystickButtonToReturn)->UseManualTime()->Unit(benchmark::kMillisec
 }  // namespace
 
 int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    GuardedApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, "offscreen");
 }

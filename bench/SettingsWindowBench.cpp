@@ -13,6 +13,7 @@
 #include <cstdio>
 #include <filesystem>
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/PreferencesModule.h"
 #include "platform/Desktop.h"
@@ -22,15 +23,6 @@
 #include "ui/settings/SettingsWindow.h"
 
 namespace {
-
-// A message would stop the run with a modal box: print it instead.
-class PrintingDesktop : public Desktop {
-  public:
-    void messageBox(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-    void beep() override {}
-    void bringToFront() override {}
-    bool showURL(const std::string&) override { return true; }
-};
 
 void destroy(SettingsWindow& window) {
     window.Close();
@@ -111,7 +103,6 @@ void useSampleData() {
 int main(int argc, char** argv) {
     GuardedApplication qtApplication(argc, argv);
     PrintingDesktop desktop;
-    Desktop::setCurrent(&desktop);
     useSampleData();
     App app;
     PreferencesModule::sceneryFolderItemName = PreferencesModule::kDefaultSceneryFolderName;
@@ -126,6 +117,5 @@ int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
-    Desktop::setCurrent(nullptr);
     return 0;
 }

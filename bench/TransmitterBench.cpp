@@ -7,7 +7,7 @@
 #include <benchmark/benchmark.h>
 #include <linux/input-event-codes.h>
 
-#include "platform/GuardedApplication.h"
+#include "BenchSupport.h"
 // after the wrapper
 #include <QKeyEvent>
 
@@ -153,10 +153,5 @@ BENCHMARK(BM_DualAnalogDevice);
 
 int main(int argc, char** argv) {
     // No window is shown: the offscreen platform unless the caller chose one.
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    GuardedApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, "offscreen");
 }

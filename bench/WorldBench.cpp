@@ -10,11 +10,11 @@
 #include <filesystem>
 #include <fstream>
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
 #include "app/Gyroscope.h"
 #include "platform/FolderItem.h"
-#include "platform/GuardedApplication.h"
 #include "platform/OffscreenRenderer.h"
 #include "platform/Scene3D.h"
 #include "world/Helicopter.h"
@@ -158,10 +158,6 @@ BENCHMARK(BM_RenderSampleWorld)->Unit(benchmark::kMillisecond)->MinTime(3.0)->Us
 }  // namespace
 
 int main(int argc, char** argv) {
-    GuardedApplication application(argc, argv);
     CommonPreferencesModule::resetForTesting();
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runBenchmarks(argc, argv, "offscreen");
 }

@@ -11,43 +11,32 @@
 #include <numeric>
 #include <vector>
 
+#include "BenchSupport.h"
 #include "app/App.h"
 #include "app/CommonPreferencesModule.h"
 #include "app/SimulationTimer.h"
 #include "app/SimulationWindow.h"
 #include "platform/Clock.h"
-#include "platform/Desktop.h"
 #include "platform/FolderItem.h"
-#include "platform/GuardedApplication.h"
 #include "platform/Zeph3DSpace.h"
 #include "world/Helicopter.h"
 
 namespace {
-
-// Messages would block a benchmark: print them instead.
-class PrintingDesktop : public Desktop {
-public:
-    void messageBox(const std::string& text) override { std::fprintf(stderr, "message: %s\n", text.c_str()); }
-    void beep() override {}
-    void bringToFront() override {}
-    bool showURL(const std::string&) override { return true; }
-};
 
 // The application opened on the sample data, its simulation window shown and running.
 struct SampleWorld {
     PrintingDesktop desktop;
     App app;
     SampleWorld() {
-        Desktop::setCurrent(&desktop);
         FolderItem::setApplicationFolderForTesting(VANTORRA_DATA_DIR);
-        setenv("XDG_CONFIG_HOME", (std::filesystem::temp_directory_path() / "vantorra-bench-config").c_str(), 1);
+        setenv("XDG_CONFIG_HOME", (std::filesystem::temp_directory_path() / "vantorra-bench-config").c_str(),
+               1);
         app.Event_Open();
         SimulationWindow::instance().Show();
     }
     ~SampleWorld() {
         app.stopSimulation();
         SimulationWindow::instance().Close();
-        Desktop::setCurrent(nullptr);
     }
 };
 
@@ -107,9 +96,6 @@ BENCHMARK(BM_FrameTiming)->Iterations(1)->Unit(benchmark::kSecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    GuardedApplication application(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    // The frame timing needs a real window system (xcb under xvfb-run); the steps run anywhere.
+    return runBenchmarks(argc, argv, "xcb");
 }

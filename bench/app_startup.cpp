@@ -22,10 +22,10 @@ const char* const kChildFlag = "--startup-child";
 
 // Tells the parent, once, that a window reached the screen.
 class FirstExposure : public QObject {
-public:
+  public:
     explicit FirstExposure(int fd) : fd_(fd) {}
 
-protected:
+  protected:
     bool eventFilter(QObject* object, QEvent* event) override {
         if (event->type() == QEvent::Expose && qobject_cast<QWindow*>(object) != nullptr &&
             static_cast<QWindow*>(object)->isExposed()) {
@@ -36,7 +36,7 @@ protected:
         return false;
     }
 
-private:
+  private:
     int fd_;
 };
 

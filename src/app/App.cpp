@@ -20,12 +20,12 @@
 #include "platform/NilObjectException.h"
 #include "platform/Number.h"
 #include "platform/Text.h"
-#include "world/Helicopter.h"
-#include "world/Scenery.h"
-#include "world/Weather.h"
 #include "platform/Zeph3DSpace.h"
 #include "ui/settings/AboutWindow.h"
 #include "ui/settings/SettingsWindow.h"
+#include "world/Helicopter.h"
+#include "world/Scenery.h"
+#include "world/Weather.h"
 
 namespace {
 
@@ -216,9 +216,9 @@ void App::checkFolders() {
     for (const DataFolder& folder : kFolders) {
         const Ref<FolderItem> item = applicationFolder ? applicationFolder->child(folder.name) : nullptr;
         if (!(item && item->exists() && item->isFolder())) {
-            displayMessage(platform::applicationName() + " uses the \"" + folder.name + "\" folder to store " +
-                           folder.holds + "." + std::string(platform::kEndOfLine) + "The \"" + folder.name +
-                           "\" folder could not be found.");
+            displayMessage(platform::applicationName() + " uses the \"" + folder.name +
+                           "\" folder to store " + folder.holds + "." + std::string(platform::kEndOfLine) +
+                           "The \"" + folder.name + "\" folder could not be found.");
             quitApplication();
         }
     }
@@ -269,7 +269,9 @@ void App::createHelicopter() {
     helicopter_->initialize();
 }
 
-void App::createWeather() { makeObject(weather_, "The \"weather_\" weather could not be created."); }
+void App::createWeather() {
+    makeObject(weather_, "The \"weather_\" weather could not be created.");
+}
 
 void App::applyForces() {
     helicopter_->computeAccelerationVelocityAndPosition(transmitter_->getMainRotorThrottleAndPitchPosition());
@@ -292,11 +294,19 @@ void App::createTransmitter() {
     transmitter_->setMainRotorThrottleAndPitchPosition(helicopter_->getMass() * scenery_->getGravityLength());
 }
 
-void App::applyControls() { transmitter_->applyControls(); }
+void App::applyControls() {
+    transmitter_->applyControls();
+}
 
-void App::createGyroscope() { makeObject(gyroscope_, "The \"gyroscope_\" gyroscope could not be created."); }
-void App::createPilot() { makeObject(pilot_, "The \"pilot_\" pilot could not be created."); }
-void App::createDisplay() { makeObject(display_, "The \"display_\" display could not be created."); }
+void App::createGyroscope() {
+    makeObject(gyroscope_, "The \"gyroscope_\" gyroscope could not be created.");
+}
+void App::createPilot() {
+    makeObject(pilot_, "The \"pilot_\" pilot could not be created.");
+}
+void App::createDisplay() {
+    makeObject(display_, "The \"display_\" display could not be created.");
+}
 
 void App::initializeSimulation() {
     scenery_->initialize();

@@ -11,9 +11,7 @@ MessageWindow::MessageWindow() : MainStaticText(new QLabel("Message")) {
     setFixedContentSize(330, 50);
     setMenuBarVisible(false);
 
-    QFont font;
-    font.setPointSize(12);
-    MainStaticText->setFont(font);
+    MainStaticText->setFont(layoutFont(12));
     MainStaticText->setAlignment(Qt::AlignCenter);
     MainStaticText->setWordWrap(true);
     MainStaticText->setStyleSheet("color: black; background: transparent;");

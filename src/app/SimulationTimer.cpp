@@ -15,7 +15,9 @@ void SimulationTimer::start() {
     microseconds_ = Clock::current().microseconds();
 }
 
-void SimulationTimer::stop() { setMode(kOff); }
+void SimulationTimer::stop() {
+    setMode(kOff);
+}
 
 void SimulationTimer::Event_Action() {
     // A modal message shown from inside a frame runs a local event loop that keeps firing this timer:

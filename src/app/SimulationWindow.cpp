@@ -33,9 +33,13 @@ SimulationWindow::SimulationWindow() : MainZeph3DSpace_(new Zeph3DSpace) {
     AddMenuHandlers();
 }
 
-SimulationWindow& SimulationWindow::instance() { return SingleWindow<SimulationWindow>::get(); }
+SimulationWindow& SimulationWindow::instance() {
+    return SingleWindow<SimulationWindow>::get();
+}
 
-SimulationWindow* SimulationWindow::existing() { return SingleWindow<SimulationWindow>::existing(); }
+SimulationWindow* SimulationWindow::existing() {
+    return SingleWindow<SimulationWindow>::existing();
+}
 
 void SimulationWindow::AddMenuHandlers() {
     addMenuHandler("SimulationRestartMenu", [this] { return _SimulationRestartMenu_Action(); });

@@ -6,16 +6,6 @@
 
 #include "platform/EventGuard.h"
 
-namespace {
-
-QFont systemFont(int points) {
-    QFont font;
-    font.setPointSize(points);
-    return font;
-}
-
-}  // namespace
-
 TracesWindow::TracesWindow()
     : TracesListBox(new QListWidget),
       CounterStaticText(new QLabel("0 line")),
@@ -26,15 +16,15 @@ TracesWindow::TracesWindow()
     setContentSize(320, 200);
     setMinimumContentSize(320, 200);
 
-    TracesListBox->setFont(systemFont(10));
+    TracesListBox->setFont(layoutFont(10));
     TracesListBox->setWordWrap(false);
     place(TracesListBox, 10, 10, 300, 150, true, true, true, true);
 
-    CounterStaticText->setFont(systemFont(10));
+    CounterStaticText->setFont(layoutFont(10));
     CounterStaticText->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
     place(CounterStaticText, 10, 170, 240, 20, true, false, true, true);
 
-    CloseBevelButton->setFont(systemFont(12));
+    CloseBevelButton->setFont(layoutFont(12));
     place(CloseBevelButton, 250, 170, 60, 20, false, false, true, true);
     QObject::connect(CloseBevelButton, &QPushButton::clicked,
                      [this] { EventGuard::run([this] { CloseBevelButton_Action(); }); });

@@ -43,8 +43,8 @@ void TestApplicationFolder::addScenery(const std::string& name) {
 }
 
 void TestApplicationFolder::addHelicopter(const std::string& name) {
-    fs::copy(fs::path(VANTORRA_FIXTURES_DIR) / "world" / "Helicopter", application_.path() / "Helicopters" / name,
-             fs::copy_options::recursive);
+    fs::copy(fs::path(VANTORRA_FIXTURES_DIR) / "world" / "Helicopter",
+             application_.path() / "Helicopters" / name, fs::copy_options::recursive);
     application_.write("Helicopters/" + name + "/Engine.wav", silentWave());
 }
 

@@ -8,7 +8,7 @@
 #include "TemporaryFolder.h"
 
 class TestApplicationFolder {
-public:
+  public:
     TestApplicationFolder();
     ~TestApplicationFolder();
 
@@ -21,7 +21,7 @@ public:
     const TemporaryFolder& folder() const { return application_; }
     const TemporaryFolder& preferences() const { return preferences_; }
 
-private:
+  private:
     TemporaryFolder application_;
     TemporaryFolder preferences_;
 };

@@ -11,15 +11,15 @@
 #include "app/PreferencesModule.h"
 #include "app/SimulationTimer.h"
 #include "controls/Transmitter.h"
-#include "ui/settings/SettingsWindow.h"
 #include "platform/EventGuard.h"
+#include "ui/settings/SettingsWindow.h"
 #include "world/Helicopter.h"
 #include "world/Scenery.h"
 
 namespace {
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     // Start-up shows the settings window: the next test must get a fresh one.
     void TearDown() override {
         if (SettingsWindow* settings = SingleWindow<SettingsWindow>::existing()) {
@@ -29,7 +29,8 @@ protected:
     }
     // Opens the application as the event loop would: errors that escape reach its report.
     void open() {
-        EventGuard::setUnhandledExceptionHandler([this](const RuntimeException* e) { app.Event_UnhandledException(e); });
+        EventGuard::setUnhandledExceptionHandler(
+            [this](const RuntimeException* e) { app.Event_UnhandledException(e); });
         EventGuard::run([this] { app.Event_Open(); });
         EventGuard::setUnhandledExceptionHandler(nullptr);
     }
@@ -80,8 +81,9 @@ TEST_F(Startup, AllFoldersMissingEndsTheOpenEventButTheProgramCanQuitAndSave) {
     EXPECT_EQ(desktop.messages[2], missingFolder("Transmitters", "transmitters"));
     EXPECT_EQ(desktop.messages[3],
               "The \"Mount Pleasant field\" scenery folder does not exist in the \"Sceneries\" folder.");
-    EXPECT_EQ(desktop.messages[4], "The default \"Country field with cloudy blue sky\" scenery folder does not "
-                                   "exist in the \"Sceneries\" folder.");
+    EXPECT_EQ(desktop.messages[4],
+              "The default \"Country field with cloudy blue sky\" scenery folder does not "
+              "exist in the \"Sceneries\" folder.");
     EXPECT_EQ(desktop.messages[5],
               "The default \"Hughes\" helicopter folder does not exist in the \"Helicopters\" folder.");
     // The hover value needs the scenery and the helicopter: the open event ends there.
@@ -93,17 +95,21 @@ TEST_F(Startup, AllFoldersMissingEndsTheOpenEventButTheProgramCanQuitAndSave) {
     app.quitApplication();  // nothing to stop: no failure
     app.Event_Close();
     EXPECT_EQ(desktop.messages.size(), 7u);
-    EXPECT_NE(folders.preferences().read("Vantorra").find("SCENERYFOLDERITEMNAME = Country field with cloudy blue sky"),
+    EXPECT_NE(folders.preferences()
+                  .read("Vantorra")
+                  .find("SCENERYFOLDERITEMNAME = Country field with cloudy blue sky"),
               std::string::npos);
 }
 
 TEST_F(Startup, AMissingSceneryIsReplacedAndTold_AMissingHelicopterSilently) {
     folders.addScenery("Country field with cloudy blue sky");
     folders.addHelicopter("Hughes");
-    folders.preferences().write("Vantorra", "SCENERYFOLDERITEMNAME = Gone\nHELICOPTERFOLDERITEMNAME = ../Gone\n");
+    folders.preferences().write("Vantorra",
+                                "SCENERYFOLDERITEMNAME = Gone\nHELICOPTERFOLDERITEMNAME = ../Gone\n");
     open();
-    EXPECT_EQ(desktop.messages,
-              std::vector<std::string>{"The \"Gone\" scenery folder does not exist in the \"Sceneries\" folder."});
+    EXPECT_EQ(
+        desktop.messages,
+        std::vector<std::string>{"The \"Gone\" scenery folder does not exist in the \"Sceneries\" folder."});
     EXPECT_TRUE(app.getScenery() && app.getHelicopter());
     app.Event_Close();
     const std::string saved = folders.preferences().read("Vantorra");

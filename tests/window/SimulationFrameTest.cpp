@@ -3,10 +3,10 @@
 
 #include "platform/QtApplication.h"
 
+#include <gtest/gtest.h>
 #include <QMenuBar>
 #include <QTest>
 #include <cmath>
-#include <gtest/gtest.h>
 
 #include "RecordingDesktop.h"
 #include "TestApplicationFolder.h"
@@ -27,7 +27,7 @@
 namespace {
 
 class Frame : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         folders.addSampleNames();
         Clock::setCurrent(&clock);
@@ -168,8 +168,8 @@ TEST_F(Frame, AfterACrashTheNextStepIsAFrameNotThePause) {
 TEST_F(Frame, TheCameraAimsAtTheHelicopter) {
     SimulationWindow& window = openWindow();
     Element3D& camera = window.MainZeph3DSpace().Camera();
-    const Vector3D targets[] = {{0, 0.2, 5},  {3, 0.2, 4},   {-3, 4, 4},  {10, 1.75, 0}, {-7, 10, -7},
-                                {0, 30, -2},  {0.5, 0.1, -20}, {-20, 2, 1}};
+    const Vector3D targets[] = {{0, 0.2, 5},  {3, 0.2, 4}, {-3, 4, 4},      {10, 1.75, 0},
+                                {-7, 10, -7}, {0, 30, -2}, {0.5, 0.1, -20}, {-20, 2, 1}};
     for (const Vector3D& target : targets) {
         helicopter().getPosition().Copy(target);
         app.adjustCamera();
