@@ -16,6 +16,7 @@
 #include "app/CommonPreferencesModule.h"
 #include "app/SimulationTimer.h"
 #include "app/SimulationWindow.h"
+#include "ui/settings/SettingsWindow.h"
 #include "platform/Clock.h"
 #include "platform/FolderItem.h"
 #include "platform/Zeph3DSpace.h"
@@ -32,6 +33,8 @@ struct SampleWorld {
         setenv("XDG_CONFIG_HOME", (std::filesystem::temp_directory_path() / "vantorra-bench-config").c_str(),
                1);
         app.Event_Open();
+        // As the settings window's Start does: it closes, the simulation window opens.
+        SettingsWindow::instance().Close();
         SimulationWindow::instance().Show();
     }
     ~SampleWorld() {
